@@ -1,0 +1,124 @@
+#include "platform/database/connection.h"
+
+#include "platform/database/session.h"
+
+namespace lumivar {
+namespace {
+
+std::vector<Value> ReadDefaults(Session& session, const RecordLayout& layout) {
+  constexpr int kDefaultExpression = 4;  // its place in a row of table_info
+  QStringList expressions;
+  for (Statement info(session, "pragma table_info(" + QuoteName(layout.Table()) + ")");
+       info.Step();) {
+    const Value expression = info.Read(kDefaultExpression, TableColumn::Type::kText);
+    expressions << (expression.IsNull() ? "null" : expression.ToText());
+  }
+  Statement defaults(session, "select " + expressions.join(','));
+  defaults.Step();
+  std::vector<Value> values = defaults.ReadRow(layout);
+  for (size_t i = 0; i < values.size(); ++i) {
+    const TableColumn& column = layout.Columns()[i];
+    if (!values[i].IsNull()) values[i] = column.Convert(values[i], column.name);
+  }
+  return values;
+}
+
+}  // namespace
+
+Connection::Connection(const ConnectionString& source)
+    : session_(std::make_shared<Session>(source.file_, source.password_, /*create=*/false)) {}
+
+Connection Connection::Create(const ConnectionString& source) {
+  Connection connection;
+  connection.session_ = std::make_shared<Session>(source.file_, source.password_, /*create=*/true);
+  return connection;
+}
+
+Connection& Connection::operator=(Connection&& other) noexcept {
+  Close();
+  session_ = std::move(other.session_);
+  return *this;
+}
+
+void Connection::Close() {
+  if (session_) session_->Close();  // records that are still around must not keep the file open
+  session_.reset();
+  defaults_.clear();
+}
+
+Recordset Connection::Open(const Query& query) const {
+  Recordset rows;
+  ForEach(query, [&](Record& row) { rows.push_back(std::move(row)); });
+  return rows;
+}
+
+void Connection::ForEach(const Query& query, const std::function<void(Record&)>& visit) const {
+  const std::shared_ptr<Session> session = OpenSession();
+  Statement statement(*session, query.SelectSql(), query.Parameters());
+  std::shared_ptr<const RecordLayout> layout;
+  while (statement.Step()) {
+    if (!layout) layout = statement.Layout(query.Table());
+    Record row(session, layout, statement.ReadRow(*layout));
+    visit(row);
+  }
+}
+
+std::optional<Record> Connection::First(const Query& query) const {
+  Statement statement(*OpenSession(), query.SelectSql() + " limit 1", query.Parameters());
+  if (!statement.Step()) return std::nullopt;
+  const std::shared_ptr<const RecordLayout> layout = statement.Layout(query.Table());
+  return Record(session_, layout, statement.ReadRow(*layout));
+}
+
+int Connection::Count(const Query& query) const {
+  Statement statement(*OpenSession(), "select count(*)" + query.FromSql(), query.Parameters());
+  statement.Step();
+  return statement.Read(0, TableColumn::Type::kLong).ToInteger();
+}
+
+std::optional<Record> Connection::Find(const QString& table, int id) const {
+  return First(Query(table).Where("ID = ?", id));
+}
+
+Record Connection::Get(const QString& table, int id) const {
+  std::optional<Record> row = Find(table, id);
+  if (!row) throw RecordGone();
+  return std::move(*row);
+}
+
+Record Connection::AddNew(const QString& table) const {
+  Statement no_rows(*OpenSession(), "select * from " + QuoteName(table) + " where 0");
+  no_rows.Step();
+  const std::shared_ptr<const RecordLayout> layout = no_rows.Layout(table);
+  std::vector<Value>& defaults = defaults_[table];
+  if (defaults.size() != layout->Columns().size()) defaults = ReadDefaults(*session_, *layout);
+  return Record(session_, layout, defaults, /*is_new=*/true);
+}
+
+int Connection::Delete(const Query& query) const {
+  OpenSession()->RequireUsable();
+  Statement(*session_, "delete" + query.FromSql(), query.Parameters()).Step();
+  return session_->ChangedRows();
+}
+
+void Connection::RunScript(const QString& sql) const { OpenSession()->RunScript(sql); }
+
+const std::shared_ptr<Session>& Connection::OpenSession() const {
+  if (!session_) throw Error("The database is not open.");
+  return session_;
+}
+
+Transaction::Transaction(std::shared_ptr<Session> session) : session_(std::move(session)) {
+  session_->Begin();
+}
+
+Transaction::~Transaction() {
+  if (session_) session_->Rollback();
+}
+
+void Transaction::Commit() {
+  session_->Commit();
+  session_.reset();
+}
+
+}  // namespace lumivar

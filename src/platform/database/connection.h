@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/database/query.h"
+#include "platform/database/record.h"
+#include "platform/values/error.h"
+
+namespace lumivar {
+
+/// Which file to open, and with which password. It is a value and never a text, so that neither
+/// part can be mistaken for the other or end up in a message.
+class ConnectionString {
+ public:
+  ConnectionString() = default;
+  ConnectionString(QString file, QString password)
+      : file_(std::move(file)), password_(std::move(password)) {}
+
+  const QString& File() const { return file_; }
+  /// Another file under the same password.
+  ConnectionString WithFile(QString file) const { return {std::move(file), password_}; }
+
+ private:
+  friend class Connection;
+  QString file_;
+  QString password_;
+};
+
+/// An open database. Every failure is an Error.
+class Connection {
+ public:
+  Connection() = default;  ///< closed
+  /// Opens an existing database; never creates or changes the file.
+  explicit Connection(const ConnectionString& source);
+  /// Makes a new database. Only set-up does.
+  static Connection Create(const ConnectionString& source);
+
+  Connection(Connection&& other) noexcept = default;
+  Connection& operator=(Connection&& other) noexcept;
+  ~Connection() { Close(); }
+
+  bool IsOpen() const { return session_ != nullptr; }
+  void Close();
+
+  Recordset Open(const Query& query) const;
+  /// Hands over the rows one at a time, for more rows than should be in memory at once. The file
+  /// is read-locked meanwhile, and `visit` must not write to the same table.
+  void ForEach(const Query& query, const std::function<void(Record&)>& visit) const;
+  std::optional<Record> First(const Query& query) const;
+  int Count(const Query& query) const;
+
+  /// The whole row with this `ID`. Get fails when there is none.
+  std::optional<Record> Find(const QString& table, int id) const;
+  Record Get(const QString& table, int id) const;
+
+  /// A record with the columns' defaults; Record::Update stores it.
+  Record AddNew(const QString& table) const;
+  /// Deletes every row of the query and says how many there were.
+  int Delete(const Query& query) const;
+
+  /// For table definitions and delivered rows; never for anything that a user typed.
+  void RunScript(const QString& sql) const;
+
+ private:
+  friend class Transaction;
+  const std::shared_ptr<Session>& OpenSession() const;
+
+  std::shared_ptr<Session> session_;
+  mutable QHash<QString, std::vector<Value>> defaults_;  // by table
+};
+
+/// Makes several writes one: all of them after Commit, none if it goes out of scope before.
+class Transaction {
+ public:
+  explicit Transaction(const Connection& connection) : Transaction(connection.OpenSession()) {}
+  explicit Transaction(std::shared_ptr<Session> session);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  void Commit();
+
+ private:
+  std::shared_ptr<Session> session_;  // null once committed
+};
+
+}  // namespace lumivar

@@ -1,0 +1,119 @@
+#include "platform/database/record.h"
+
+#include "platform/database/connection.h"
+#include "platform/database/query.h"
+#include "platform/database/session.h"
+#include "platform/values/text.h"
+
+namespace lumivar {
+
+void Field::Assign(const Value& value, const QString& field) {
+  const TableColumn& column = record_.ColumnAt(position_);
+  record_.assigned_[position_] = column.Convert(value, field.isEmpty() ? column.name : field);
+}
+
+Field::operator const Value&() const { return std::as_const(record_)[position_]; }
+
+Record::Record(std::shared_ptr<Session> session, std::shared_ptr<const RecordLayout> layout,
+               std::vector<Value> values, bool is_new)
+    : session_(std::move(session)),
+      layout_(std::move(layout)),
+      read_(std::move(values)),
+      is_new_(is_new) {}
+
+const Value& Record::operator[](int position) const {
+  const auto assigned = assigned_.find(position);
+  return assigned != assigned_.end() ? assigned->second : read_.at(position);
+}
+
+QString Record::Text(const QString& column) const { return Trim(RawText(column)); }
+
+void Record::CopyColumnsFrom(const Record& source) {
+  if (source.ColumnCount() != ColumnCount()) {
+    throw Error("The table %1 does not have the same columns in both databases.",
+                {layout_->Table()});
+  }
+  for (int position = 1; position < ColumnCount(); ++position) (*this)[position] = source[position];
+}
+
+void Record::Update() {
+  if (is_new_) {
+    Insert();
+  } else if (!assigned_.empty()) {
+    WriteAssigned();
+  }
+  for (auto& [position, value] : assigned_) read_[position] = std::move(value);
+  assigned_.clear();
+}
+
+void Record::Delete() {
+  const Value id = Id();
+  session_->RequireUsable();
+  Statement(*session_, "delete from " + QuoteName(layout_->Table()) + " where ID = ?", {&id, 1})
+      .Step();
+}
+
+int Record::Position(const QString& column) const {
+  const int position = layout_->Find(column);
+  if (position < 0) throw Error("The table %1 has no column %2.", {layout_->Table(), column});
+  return position;
+}
+
+QStringList Record::AssignedNames() const {
+  QStringList names;
+  for (const auto& [position, value] : assigned_) names << ColumnAt(position).quoted_name;
+  return names;
+}
+
+std::vector<Value> Record::AssignedValues() const {
+  std::vector<Value> values;
+  values.reserve(assigned_.size() + 1);
+  for (const auto& [position, value] : assigned_) values.push_back(value);
+  return values;
+}
+
+void Record::Insert() {
+  const QString values = assigned_.empty()
+                             ? " default values"
+                             : " (" + AssignedNames().join(',') + ") values (?" +
+                                   QString(",?").repeated(std::ssize(assigned_) - 1) + ")";
+  session_->RequireUsable();
+  Statement(*session_, "insert into " + QuoteName(layout_->Table()) + values, AssignedValues())
+      .Step();
+  read_[Position("ID")] = session_->LastInsertedId();
+  is_new_ = false;
+}
+
+void Record::WriteAssigned() {
+  std::vector<Value> values = AssignedValues();
+  values.emplace_back(Id());
+  const QString sql = "update " + QuoteName(layout_->Table()) + " set " +
+                      AssignedNames().join(" = ?,") + " = ? where ID = ?";
+
+  // The check and the write must happen under one lock.
+  std::optional<Transaction> own_transaction;
+  if (!session_->InTransaction()) own_transaction.emplace(session_);
+  session_->RequireUsable();
+  RequireUnchanged();
+  Statement(*session_, sql, values).Step();
+  if (own_transaction) own_transaction->Commit();
+}
+
+void Record::RequireUnchanged() const {
+  const Value id = Id();
+  Statement stored(*session_,
+                   "select " + AssignedNames().join(',') + " from " + QuoteName(layout_->Table()) +
+                       " where ID = ?",
+                   {&id, 1});
+  if (!stored.Step()) throw RecordGone();
+  int place = 0;
+  for (const auto& [position, value] : assigned_) {
+    if (stored.Read(place++, ColumnAt(position).type) != read_[position]) {
+      throw Error(
+          "Another user has changed this record, so nothing was saved. Open it again to see the "
+          "changes.");
+    }
+  }
+}
+
+}  // namespace lumivar

@@ -1,0 +1,226 @@
+#include "platform/database/session.h"
+
+#define SQLITE_HAS_CODEC
+#include <sqlite3.h>
+
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QVarLengthArray>
+#include <cmath>
+#include <limits>
+
+#include "platform/values/number.h"
+#include "platform/values/text.h"
+
+namespace lumivar {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+constexpr int kMostPreparedStatements = 200;
+
+// The SQLCipher 3 format, spelled out so that a newer library reads and writes the same files.
+// Version 3 ignores the two algorithm settings, which it does not know.
+constexpr char kFileFormat[] =
+    "pragma cipher_page_size = 4096;"
+    "pragma kdf_iter = 64000;"
+    "pragma cipher_hmac_algorithm = HMAC_SHA1;"
+    "pragma cipher_kdf_algorithm = PBKDF2_HMAC_SHA1;";
+
+QString Decode(const void* utf8, int size) {
+  // A leading U+FEFF is a character of the text, not a byte order mark.
+  const QByteArrayView bytes(static_cast<const char*>(utf8), size);
+  const QString text = QString::fromUtf8(bytes);
+  return bytes.startsWith("\xEF\xBB\xBF") ? QChar(QChar::ByteOrderMark) + text : text;
+}
+
+// Replaces the built-in NOCASE, which knows no Greek. The two agree on ASCII only, so an index on
+// a text column that may hold Greek would look damaged to the stock shell: there is none.
+int CollateNoCase(void*, int left_size, const void* left, int right_size, const void* right) {
+  const auto decode = [](const void* utf8, int size, QVarLengthArray<QChar, 128>& buffer) {
+    buffer.resize(size + 1);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    return QStringView(buffer.data(), decoder.appendToBuffer(
+                                          buffer.data(), {static_cast<const char*>(utf8), size}));
+  };
+  QVarLengthArray<QChar, 128> left_buffer, right_buffer;
+  return CompareNoCase(decode(left, left_size, left_buffer),
+                       decode(right, right_size, right_buffer));
+}
+
+}  // namespace
+
+Error RecordGone() { return Error("The record no longer exists."); }
+
+Session::Session(const QString& file, const QString& password, bool create) : file_(file) {
+  const QFileInfo info(file);
+  if (!create && !info.isFile()) throw Error("The database %1 was not found.", {file});
+  // An empty file would pass for a new database under any password.
+  if (!create && info.size() == 0) Check(SQLITE_NOTADB);
+  if (password.isEmpty()) throw Error("No database password is set.");
+  try {
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    Check(sqlite3_open_v2(info.absoluteFilePath().toUtf8(), &handle_, flags, nullptr));
+    const QByteArray key = password.toUtf8();
+    Check(sqlite3_key(handle_, key.constData(), static_cast<int>(key.size())));
+    Check(sqlite3_busy_timeout(handle_, kBusyTimeoutMs));
+    Check(sqlite3_create_collation(handle_, "NOCASE", SQLITE_UTF8, nullptr, CollateNoCase));
+    RunScript(kFileFormat);
+    RunScript("select count(*) from sqlite_master");  // the first read is what tests the password
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+void Session::Close() {
+  prepared_.clear();
+  sqlite3_close_v2(handle_);
+  handle_ = nullptr;
+  depth_ = 0;
+}
+
+void Session::RunScript(const QString& sql) {
+  Check(sqlite3_exec(Handle(), sql.toUtf8(), nullptr, nullptr, nullptr));
+}
+
+int Session::LastInsertedId() const {
+  return static_cast<int>(sqlite3_last_insert_rowid(Handle()));
+}
+
+int Session::ChangedRows() const { return sqlite3_changes(Handle()); }
+
+void Session::Begin() {
+  RequireUsable();
+  Statement(*this, depth_ == 0 ? "begin immediate" : "savepoint nested").Step();
+  ++depth_;
+}
+
+void Session::Commit() {
+  Statement(*this, depth_ == 1 ? "commit" : "release nested").Step();
+  --depth_;
+}
+
+void Session::Rollback() noexcept {
+  if (!IsOpen()) return;
+  const char* sql = --depth_ == 0 ? "rollback" : "rollback to nested; release nested";
+  sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr);
+}
+
+void Session::RequireUsable() const {
+  if (InTransaction() && sqlite3_get_autocommit(Handle())) Check(SQLITE_ABORT);
+}
+
+Session::Prepared::~Prepared() { sqlite3_finalize(handle); }
+
+sqlite3* Session::Handle() const {
+  if (!IsOpen()) throw Error("The database is not open.");
+  return handle_;
+}
+
+void Session::Check(int result) const {
+  switch (result & 0xFF) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+      return;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      throw Error("The database %1 is locked by another user. Try again in a moment.", {file_});
+    case SQLITE_READONLY:
+      throw Error("The database %1 is read-only.", {file_});
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      throw Error("The file %1 is not a database, is damaged, or has another password.", {file_});
+    default:
+      const bool has_detail = handle_ && sqlite3_errcode(handle_) == result;
+      throw Error("Error in the database %1: %2",
+                  {file_, has_detail ? sqlite3_errmsg(handle_) : sqlite3_errstr(result)});
+  }
+}
+
+Statement::Statement(Session& session, const QString& sql, std::span<const Value> parameters)
+    : session_(session), prepared_(session.prepared_.value(sql)) {
+  // The cache and this run are two owners; a third is an outer run that is still reading rows.
+  if (!prepared_ || prepared_.use_count() > 2) {
+    prepared_ = std::make_shared<Session::Prepared>();
+    session.Check(
+        sqlite3_prepare_v2(session.Handle(), sql.toUtf8(), -1, &prepared_->handle, nullptr));
+    if (session.prepared_.size() >= kMostPreparedStatements) session.prepared_.clear();
+    session.prepared_.insert(sql, prepared_);
+  }
+  if (sqlite3_bind_parameter_count(prepared_->handle) != std::ssize(parameters)) {
+    session.Check(SQLITE_RANGE);
+  }
+  for (int i = 0; i < std::ssize(parameters); ++i) Bind(i + 1, parameters[i]);
+}
+
+Statement::~Statement() {
+  sqlite3_reset(prepared_->handle);  // gives up the read lock
+  sqlite3_clear_bindings(prepared_->handle);
+}
+
+void Statement::Bind(int place, const Value& value) {
+  sqlite3_stmt* handle = prepared_->handle;
+  const Value::Variant& held = value.Held();
+  if (value.IsNull()) {
+    session_.Check(sqlite3_bind_null(handle, place));
+  } else if (const auto* text = std::get_if<QString>(&held)) {
+    const QByteArray utf8 = text->toUtf8();
+    session_.Check(sqlite3_bind_text(handle, place, utf8.constData(), static_cast<int>(utf8.size()),
+                                     SQLITE_TRANSIENT));
+  } else if (std::holds_alternative<float>(held) || std::holds_alternative<double>(held)) {
+    session_.Check(sqlite3_bind_double(handle, place, *value.ToNumber()));
+  } else {
+    session_.Check(sqlite3_bind_int(handle, place, value.ToInteger()));
+  }
+}
+
+bool Statement::Step() {
+  const int result = sqlite3_step(prepared_->handle);
+  session_.Check(result);
+  return result == SQLITE_ROW;
+}
+
+std::shared_ptr<const RecordLayout> Statement::Layout(const QString& table) {
+  sqlite3_stmt* handle = prepared_->handle;
+  const int count = sqlite3_column_count(handle);
+  if (!prepared_->layout || std::ssize(prepared_->layout->Columns()) != count) {
+    std::vector<TableColumn> columns;
+    for (int i = 0; i < count; ++i) {
+      columns.push_back(TableColumn::Declared(sqlite3_column_name(handle, i),
+                                              sqlite3_column_decltype(handle, i)));
+    }
+    prepared_->layout = std::make_shared<RecordLayout>(table, std::move(columns));
+  }
+  return prepared_->layout;
+}
+
+std::vector<Value> Statement::ReadRow(const RecordLayout& layout) const {
+  std::vector<Value> values;
+  values.reserve(layout.Columns().size());
+  for (const TableColumn& column : layout.Columns()) {
+    values.push_back(Read(static_cast<int>(values.size()), column.type));
+  }
+  return values;
+}
+
+Value Statement::Read(int position, TableColumn::Type type) const {
+  sqlite3_stmt* handle = prepared_->handle;
+  const int stored = sqlite3_column_type(handle, position);
+  if (stored == SQLITE_NULL) return {};
+  if (stored == SQLITE_TEXT || stored == SQLITE_BLOB) {
+    const unsigned char* text = sqlite3_column_text(handle, position);
+    return Decode(text, sqlite3_column_bytes(handle, position));
+  }
+
+  const double number = sqlite3_column_double(handle, position);
+  if (!std::isfinite(number)) return {};
+  if (type == TableColumn::Type::kYesNo) return number != 0;
+  if (type == TableColumn::Type::kSingle && std::abs(number) <= std::numeric_limits<float>::max()) {
+    return static_cast<float>(number);
+  }
+  const std::optional<int> whole = stored == SQLITE_INTEGER ? RoundToEven(number) : std::nullopt;
+  return whole ? Value(*whole) : Value(number);
+}
+
+}  // namespace lumivar

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <span>
+
+#include "platform/database/column.h"
+#include "platform/values/error.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The only place that speaks to SQLCipher. Nothing outside platform/database includes this.
+
+namespace lumivar {
+
+Error RecordGone();
+
+/// One open database file, shared by its Connection and the records read through it.
+class Session {
+ public:
+  Session(const QString& file, const QString& password, bool create);
+  ~Session() { Close(); }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  void Close();
+  bool IsOpen() const { return handle_ != nullptr; }
+
+  /// Runs statements that have no parameters.
+  void RunScript(const QString& sql);
+  int LastInsertedId() const;
+  int ChangedRows() const;
+
+  /// Transactions nest; only the outermost one takes the file's write lock and commits.
+  void Begin();
+  void Commit();
+  void Rollback() noexcept;
+  bool InTransaction() const { return depth_ > 0; }
+  /// After some failures (a full disk) SQLite rolls the transaction back by itself. Writing on
+  /// would store the rest of an action without its beginning, so every write asks here first.
+  void RequireUsable() const;
+
+ private:
+  friend class Statement;
+
+  /// A compiled statement, kept because compiling costs more than running most of them.
+  struct Prepared {
+    sqlite3_stmt* handle = nullptr;
+    std::shared_ptr<const RecordLayout> layout;
+    ~Prepared();
+  };
+
+  sqlite3* Handle() const;
+  void Check(int result) const;
+
+  QString file_;
+  sqlite3* handle_ = nullptr;
+  QHash<QString, std::shared_ptr<Prepared>> prepared_;
+  int depth_ = 0;
+};
+
+/// One run of an SQL statement with its bound values.
+class Statement {
+ public:
+  Statement(Session& session, const QString& sql, std::span<const Value> parameters = {});
+  ~Statement();
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  /// Moves to the next row; false when there is none.
+  bool Step();
+  /// The result's columns. Ask after the first Step, which notices a changed table.
+  std::shared_ptr<const RecordLayout> Layout(const QString& table);
+  std::vector<Value> ReadRow(const RecordLayout& layout) const;
+  /// A column of the current row, read as `type` where what is stored allows that.
+  Value Read(int position, TableColumn::Type type) const;
+
+ private:
+  void Bind(int place, const Value& value);
+
+  Session& session_;
+  std::shared_ptr<Session::Prepared> prepared_;
+};
+
+}  // namespace lumivar

@@ -1,0 +1,212 @@
+#include "platform/forms/controls.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QPainter>
+#include <QTimer>
+
+#include "platform/forms/pictures.h"
+
+namespace lumivar {
+namespace {
+
+constexpr int kFrameCaptionHeight = 20;
+constexpr int kFrameCaptionIndent = 9;
+
+}  // namespace
+
+Label::Label(const QString& caption) {
+  setTextFormat(Qt::PlainText);
+  setText(caption);
+}
+
+void Label::SetCaption(const QString& caption) {
+  if (caption == text()) return;
+  setText(caption);
+  Raise(Change);
+}
+
+void Label::SetHeading() {
+  SetBold(true);
+  SetForeColor(colours::kNavy);
+}
+
+void Label::SetShrinkable() {
+  QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  policy.setHorizontalStretch(1);
+  setSizePolicy(policy);
+}
+
+CommandButton::CommandButton(const QString& caption, const QString& picture) {
+  SetCaption(caption);
+  if (!picture.isEmpty()) SetPicture(NamedPicture(picture, 22));
+  connect(this, &QPushButton::clicked, this, [this] { RaiseGuarded(Click); });
+}
+
+CheckBox::CheckBox(const QString& caption, bool ticked) {
+  SetCaption(caption);
+  setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+  connect(this, &QCheckBox::stateChanged, this, [this] {
+    if (!IsQuiet()) RaiseGuarded(Click);
+  });
+}
+
+int CheckBox::Value() const {
+  return checkState() == Qt::Checked ? 1 : checkState() == Qt::Unchecked ? 0 : 2;
+}
+
+void CheckBox::SetValue(int value) {
+  const auto state = value == 0 ? Qt::Unchecked : value == 2 ? Qt::PartiallyChecked : Qt::Checked;
+  if (state == checkState()) return;
+  Quietly([&] { setCheckState(state); });
+  Raise(Click);
+}
+
+OptionButton::OptionButton(const QString& caption) {
+  SetCaption(caption);
+  connect(this, &QRadioButton::toggled, this, [this](bool chosen) {
+    if (!chosen || IsQuiet()) return;
+    RaiseGuarded(Click);
+    RaiseGuarded(Chosen);
+  });
+}
+
+void OptionButton::SetValue(bool chosen) {
+  if (chosen == Value()) return;
+  setAutoExclusive(chosen);  // Qt refuses to leave a group without a choice
+  Quietly([&] { setChecked(chosen); });
+  setAutoExclusive(true);
+  if (chosen) Raise(Click);
+}
+
+Frame::Frame(const QString& caption) : caption_(caption) {
+  setAutoFillBackground(true);
+  setAccessibleName(caption);
+  MakeRoomForCaption();
+}
+
+void Frame::SetCaption(const QString& caption) {
+  caption_ = caption;
+  setAccessibleName(caption);
+  MakeRoomForCaption();
+  update();
+}
+
+void Frame::SetBorder(bool border) {
+  border_ = border;
+  MakeRoomForCaption();
+  update();
+}
+
+QSize Frame::minimumSizeHint() const { return QWidget::minimumSizeHint(); }
+
+bool Frame::event(QEvent* event) {
+  const bool handled = ControlOf::event(event);
+  switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+      MakeRoomForCaption();  // QGroupBox has just put its own margins back
+      break;
+    case QEvent::ShowToParent:
+      // Later, when the layout has given the frame its place and the screen its focus.
+      if (isVisible()) QTimer::singleShot(0, this, [this] { TakeCoveredFocus(); });
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+  if (!border_) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(ToQColor(colours::kOutline));
+  painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+
+  const QRect place(kFrameCaptionIndent, 5, width() - 2 * kFrameCaptionIndent, kFrameCaptionHeight);
+  painter.setFont(CaptionFont());
+  painter.setPen(isEnabled() ? ToQColor(colours::kNavy) : palette().color(QPalette::WindowText));
+  painter.drawText(place, Qt::AlignVCenter,
+                   painter.fontMetrics().elidedText(caption_, Qt::ElideRight, place.width()));
+}
+
+void Frame::MakeRoomForCaption() {
+  setContentsMargins(0, border_ && !caption_.isEmpty() ? kFrameCaptionHeight : 0, 0, 0);
+}
+
+void Frame::TakeCoveredFocus() {
+  if (!isVisible()) return;
+  if (QLayout* around = parentWidget()->layout()) around->activate();
+  QWidget* focused = window()->focusWidget();
+  if (!focused || isAncestorOf(focused) || !IsCovered(*focused)) return;
+  const std::vector<QWidget*> stops = TabStops(*this);
+  stops.empty() ? focused->clearFocus() : stops.front()->setFocus(Qt::TabFocusReason);
+}
+
+QFont Frame::CaptionFont() const {
+  QFont bold = font();
+  bold.setBold(true);
+  return bold;
+}
+
+ImageBox::ImageBox(const QString& picture, int size) {
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  if (!picture.isEmpty()) SetPicture(NamedPicture(picture, size));
+}
+
+void ImageBox::SetPicture(const QPixmap& picture) {
+  picture_ = picture;
+  updateGeometry();
+  update();
+}
+
+void ImageBox::SetStretch(bool stretch) {
+  stretch_ = stretch;
+  const auto policy = stretch ? QSizePolicy::Expanding : QSizePolicy::Fixed;
+  setSizePolicy(policy, policy);
+}
+
+QSize ImageBox::sizeHint() const {
+  const QSize inner = stretch_ ? QSize(32, 32) : picture_.deviceIndependentSize().toSize();
+  return inner.grownBy(contentsMargins());
+}
+
+bool ImageBox::event(QEvent* event) {
+  if (event->type() == QEvent::Polish && Click.HasHandlers()) setCursor(Qt::PointingHandCursor);
+  return ControlOf::event(event);
+}
+
+void ImageBox::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  if (picture_.isNull()) return;
+  QRectF place({}, picture_.deviceIndependentSize());
+  if (stretch_) place.setSize(place.size().scaled(contentsRect().size(), Qt::KeepAspectRatio));
+  place.moveCenter(QRectF(contentsRect()).center());
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setOpacity(isEnabled() ? 1 : 0.5);
+  painter.drawPixmap(place.toRect(), picture_);
+}
+
+TabControl::TabControl() {
+  connect(this, &QTabWidget::currentChanged, this, [this] {
+    if (!IsQuiet()) RaiseGuarded(Click);
+  });
+}
+
+Panel& TabControl::AddTab(const QString& caption, const Item& contents) {
+  auto* page = new Panel;
+  InstallLayout(*page, contents, 8);
+  Quietly([&] { addTab(page, caption); });
+  return *page;
+}
+
+void TabControl::SetTab(int index) {
+  if (index == Tab() || index < 0 || index >= Tabs()) return;
+  Quietly([&] { setCurrentIndex(index); });
+  Raise(Click);
+}
+
+}  // namespace lumivar

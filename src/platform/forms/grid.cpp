@@ -1,0 +1,249 @@
+#include "platform/forms/grid.h"
+
+#include <QHeaderView>
+#include <map>
+
+namespace lumivar {
+
+/// The texts. The fixed rows are shown as the view's header, the others as its rows.
+class Grid::Cells : public QAbstractTableModel {
+ public:
+  Cells(Grid& grid, int columns, int fixed_rows, int fixed_columns)
+      : QAbstractTableModel(&grid),
+        fixed_rows(fixed_rows),
+        fixed_columns(fixed_columns),
+        rows(fixed_rows),
+        alignments(columns, Qt::AlignLeft) {}
+
+  int rowCount(const QModelIndex& = {}) const override {
+    return static_cast<int>(rows.size()) - fixed_rows;
+  }
+  int columnCount(const QModelIndex& = {}) const override {
+    return static_cast<int>(alignments.size());
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const int row = index.row() + fixed_rows;
+    if (role == Qt::DisplayRole) return rows[row].value(index.column());
+    if (role == Qt::TextAlignmentRole) return Alignment(index.column());
+
+    const auto found = styles.find({row, index.column()});
+    CellStyle style = found == styles.end() ? CellStyle() : found->second;
+    if (!style.back && index.column() < fixed_columns) style.back = colours::kLight3D;
+    if (role == Qt::BackgroundRole && style.back) return ToQColor(*style.back);
+    if (role == Qt::ForegroundRole && style.fore) return ToQColor(*style.fore);
+    if (role == Qt::DecorationRole && !style.picture.isNull()) return style.picture;
+    if (role == Qt::FontRole && style.bold) {
+      QFont bold;
+      bold.setBold(true);
+      return bold;
+    }
+    return {};
+  }
+
+  QVariant headerData(int column, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal) return {};
+    if (role == Qt::TextAlignmentRole) return Alignment(column);
+    if (role != Qt::DisplayRole) return {};
+    QStringList lines;
+    for (int row = 0; row < fixed_rows; ++row) lines << rows[row].value(column);
+    return lines.join('\n');
+  }
+
+  void Resize(int count) {
+    const int before = rowCount();
+    if (count > before) {
+      beginInsertRows({}, before, count - 1);
+      rows.resize(fixed_rows + count);
+      endInsertRows();
+    } else if (count < before) {
+      beginRemoveRows({}, count, before - 1);
+      rows.resize(fixed_rows + count);
+      styles.erase(styles.lower_bound({fixed_rows + count, 0}), styles.end());
+      endRemoveRows();
+    }
+  }
+
+  bool Has(int row, int column) const {
+    return row >= 0 && row < std::ssize(rows) && column >= 0 && column < columnCount();
+  }
+
+  const int fixed_rows;
+  const int fixed_columns;
+  std::vector<QStringList> rows;  // a row may be shorter than the grid is wide
+  std::vector<Qt::Alignment> alignments;
+  std::map<std::pair<int, int>, CellStyle> styles;
+
+ private:
+  int Alignment(int column) const { return (alignments[column] | Qt::AlignVCenter).toInt(); }
+};
+
+Grid::Grid(int columns, int fixed_rows, int fixed_columns)
+    : cells_(new Cells(*this, columns, fixed_rows, fixed_columns)) {
+  setModel(cells_);
+  setSelectionMode(SingleSelection);
+  setSelectionBehavior(SelectRows);
+  setEditTriggers(NoEditTriggers);
+  setTabKeyNavigation(false);
+  setAlternatingRowColors(true);
+  setWordWrap(false);
+  setHorizontalScrollMode(ScrollPerPixel);
+  verticalHeader()->hide();
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(22);
+  horizontalHeader()->setMinimumSectionSize(8);
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setHidden(fixed_rows == 0);
+}
+
+int Grid::Rows() const { return static_cast<int>(cells_->rows.size()); }
+int Grid::Cols() const { return cells_->columnCount(); }
+int Grid::FixedRows() const { return cells_->fixed_rows; }
+
+void Grid::SetRows(int rows) {
+  ChangeRows([&] {
+    if (CurrentRow() >= rows) selectionModel()->clear();
+    cells_->Resize(std::max(rows - FixedRows(), 0));
+  });
+}
+
+void Grid::SetDataRows(std::vector<QStringList> rows) {
+  ChangeRows([&] {
+    selectionModel()->clear();
+    cells_->Resize(0);
+    cells_->Resize(static_cast<int>(rows.size()));
+    std::ranges::move(rows, cells_->rows.begin() + FixedRows());
+  });
+}
+
+QString Grid::Text(int row, int column) const {
+  return cells_->Has(row, column) ? cells_->rows[row].value(column) : QString();
+}
+
+void Grid::SetText(int row, int column, const QString& text) {
+  if (!cells_->Has(row, column)) return;
+  QStringList& texts = cells_->rows[row];
+  if (texts.size() <= column) texts.resize(Cols());
+  texts[column] = text;
+  if (row < FixedRows()) Q_EMIT cells_->headerDataChanged(Qt::Horizontal, column, column);
+  viewport()->update();
+}
+
+Grid::CellStyle Grid::Style(int row, int column) const {
+  const auto found = cells_->styles.find({row, column});
+  return found == cells_->styles.end() ? CellStyle() : found->second;
+}
+
+void Grid::SetStyle(int row, int column, const CellStyle& style) {
+  if (!cells_->Has(row, column)) return;
+  cells_->styles[{row, column}] = style;
+  viewport()->update();
+}
+
+int Grid::ColWidth(int column) const {
+  return isColumnHidden(column) ? 1 : Twips(columnWidth(column));
+}
+
+void Grid::SetColWidth(int column, int twips) {
+  setColumnHidden(column, Pixels(twips) == 0);
+  if (Pixels(twips) > 0) setColumnWidth(column, Pixels(twips));
+}
+
+void Grid::SetColAlignment(int column, Qt::Alignment alignment) {
+  cells_->alignments.at(column) = alignment;
+  viewport()->update();
+}
+
+void Grid::SetColumn(int column, const QString& heading, int twips, Qt::Alignment alignment) {
+  SetColAlignment(column, alignment);
+  SetText(0, column, heading);
+  SetColWidth(column, twips);
+}
+
+void Grid::StretchColumn(int column) {
+  horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+}
+
+void Grid::SetRowHeight(int twips) { verticalHeader()->setDefaultSectionSize(Pixels(twips)); }
+
+int Grid::CurrentRow() const { return HasCurrentRow() ? currentIndex().row() + FixedRows() : 0; }
+
+void Grid::SetCurrentCell(int row, int column) {
+  // From a hidden column the arrow keys would lead nowhere.
+  while (column < Cols() - 1 && isColumnHidden(column)) ++column;
+  const QModelIndex index = IndexOf(row, column);
+  ChangeRows([&] {
+    if (!index.isValid()) return selectionModel()->clear();
+    selectionModel()->setCurrentIndex(index, selectionCommand(index, nullptr));
+    scrollTo(index);
+  });
+}
+
+void Grid::SelectRow(int row) { SetCurrentCell(row, 0); }
+
+void Grid::ShowEditor(Control& editor, int row, int column) {
+  editor_ = &editor.Widget();
+  edited_ = IndexOf(row, column);
+  if (editor_->parentWidget() != viewport()) editor_->setParent(viewport());
+  scrollTo(edited_);
+  FitEditor();
+  editor_->show();
+  editor_->raise();
+  editor.SetFocus();
+}
+
+bool Grid::event(QEvent* event) {
+  // The keys that an editor leaves unused come here next, and must not move the current cell.
+  const bool is_key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+  if (is_key && focusWidget() && focusWidget() != this) return true;
+  return ScrollingControlOf::event(event);
+}
+
+void Grid::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);  // QTableView would make its first cell current
+  viewport()->update();
+}
+
+bool Grid::focusNextPrevChild(bool next) {
+  const bool editor_was_hidden = focusWidget() && focusWidget()->isHidden() && isVisible();
+  if (!editor_was_hidden) return QAbstractScrollArea::focusNextPrevChild(next);
+  SetFocus();
+  return true;
+}
+
+QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& index,
+                                                           const QEvent*) const {
+  // The highlight is always on the current cell, whatever keys are held.
+  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+  return QItemSelectionModel::ClearAndSelect |
+         (selectionBehavior() == SelectRows ? QItemSelectionModel::Rows
+                                            : QItemSelectionModel::NoUpdate);
+}
+
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (!IsQuiet() && current.row() != previous.row()) RaiseGuarded(RowChanged);
+}
+
+void Grid::updateGeometries() {
+  QTableView::updateGeometries();
+  FitEditor();
+}
+
+QModelIndex Grid::IndexOf(int row, int column) const {
+  return cells_->index(row - FixedRows(), column);
+}
+
+void Grid::ChangeRows(const std::function<void()>& change) {
+  const int before = currentIndex().row();
+  Quietly(change);
+  if (currentIndex().row() != before) Raise(RowChanged);
+}
+
+void Grid::FitEditor() {
+  if (editor_ && edited_.isValid()) editor_->setGeometry(visualRect(edited_));
+}
+
+}  // namespace lumivar

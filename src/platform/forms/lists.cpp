@@ -1,0 +1,144 @@
+#include "platform/forms/lists.h"
+
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace lumivar {
+
+int ListControl::IndexOfData(int data) const {
+  for (int index = 0, count = ListCount(); index < count; ++index) {
+    if (ItemData(index) == data) return index;
+  }
+  return -1;
+}
+
+ComboBox::ComboBox() {
+  // The entries are data: a long one must not widen the screen.
+  setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+  setMinimumContentsLength(3);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setFocusPolicy(Qt::StrongFocus);
+  setMaxVisibleItems(20);
+
+  // Qt follows a change that the user made with `activated`; Chosen must come once for the two.
+  connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    if (IsQuiet()) return;
+    RaiseGuarded(Click);
+    RaiseGuarded(Chosen);
+    change_reported_ = true;
+    QTimer::singleShot(0, this, [this] { change_reported_ = false; });
+  });
+  connect(this, &QComboBox::activated, this, [this] {
+    if (!std::exchange(change_reported_, false)) RaiseGuarded(Chosen);
+  });
+}
+
+void ComboBox::Clear() {
+  Quietly([&] { clear(); });
+}
+
+void ComboBox::AddItem(const QString& text, int data) {
+  Quietly([&] {
+    addItem(text, data);
+    if (count() == 1) setCurrentIndex(-1);  // Qt selects the first entry by itself
+  });
+}
+
+void ComboBox::SetListIndex(int index) {
+  const int before = ListIndex();
+  Quietly([&] { setCurrentIndex(index); });
+  if (ListIndex() != before) Raise(Click);
+}
+
+void ComboBox::showPopup() {
+  constexpr int kRoomForScrollBar = 40;
+  constexpr int kWidest = 600;
+  view()->setMinimumWidth(std::min(view()->sizeHintForColumn(0) + kRoomForScrollBar, kWidest));
+  QComboBox::showPopup();
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+  // Scrolling past a combo box must not change a stored value.
+  hasFocus() ? QComboBox::wheelEvent(event) : event->ignore();
+}
+
+ListBox::ListBox(Style style) : style_(style) {
+  setUniformItemSizes(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* entry) {
+    if (IsQuiet()) return;
+    const int index = row(entry);
+    RaiseGuarded(Click);
+    RaiseGuarded(TickedByUser, index);
+  });
+}
+
+void ListBox::Clear() {
+  Quietly([&] { clear(); });
+}
+
+void ListBox::AddItem(const QString& text, int data, bool ticked) {
+  auto* entry = new QListWidgetItem(text);
+  entry->setData(Qt::UserRole, data);
+  if (style_ == kTicked) entry->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+  Quietly([&] { addItem(entry); });
+}
+
+void ListBox::RemoveItem(int index) {
+  Quietly([&] {
+    if (index == ListIndex()) setCurrentRow(-1);
+    delete takeItem(index);
+  });
+}
+
+void ListBox::SetListIndex(int index) {
+  const int before = ListIndex();
+  Quietly([&] { setCurrentRow(index, QItemSelectionModel::ClearAndSelect); });
+  if (ListIndex() != before) Raise(Click);
+}
+
+QString ListBox::List(int index) const { return item(index) ? item(index)->text() : QString(); }
+
+void ListBox::SetList(int index, const QString& text) {
+  if (item(index)) Quietly([&] { item(index)->setText(text); });
+}
+
+int ListBox::ItemData(int index) const {
+  return item(index) ? item(index)->data(Qt::UserRole).toInt() : 0;
+}
+
+bool ListBox::Ticked(int index) const {
+  return item(index) && item(index)->checkState() == Qt::Checked;
+}
+
+void ListBox::SetTicked(int index, bool ticked) {
+  if (!item(index) || ticked == Ticked(index)) return;
+  Quietly([&] { item(index)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked); });
+  Raise(Click);
+}
+
+std::vector<int> ListBox::TickedData() const {
+  std::vector<int> data;
+  for (int index = 0; index < ListCount(); ++index) {
+    if (Ticked(index)) data.push_back(ItemData(index));
+  }
+  return data;
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);  // QListWidget would make its first entry current
+  viewport()->update();
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent*) const {
+  // The highlighted entry is always the current one, whatever keys are held.
+  return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QListWidget::currentChanged(current, previous);
+  if (!IsQuiet()) RaiseGuarded(Click);
+}
+
+}  // namespace lumivar

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QComboBox>
+#include <QListWidget>
+
+#include "platform/forms/control.h"
+
+namespace lumivar {
+
+/// What combo boxes and list boxes share. Each entry has a text and one number, usually a record's
+/// `ID`. An index that names no entry reads as an empty text and 0.
+class ListControl {
+ public:
+  /// Both are silent: Clear leaves index -1, and adding selects nothing.
+  virtual void Clear() = 0;
+  virtual void AddItem(const QString& text, int data = 0) = 0;
+
+  virtual int ListCount() const = 0;
+  /// -1 for none. A change raises Click; an index outside the list selects nothing.
+  virtual int ListIndex() const = 0;
+  virtual void SetListIndex(int index) = 0;
+  virtual QString List(int index) const = 0;
+  /// Keeps the entry's data and the selection.
+  virtual void SetList(int index, const QString& text) = 0;
+  virtual int ItemData(int index) const = 0;
+
+  bool HasSelection() const { return ListIndex() >= 0; }
+  /// Of the selected entry.
+  QString Text() const { return List(ListIndex()); }
+  int SelectedData() const { return ItemData(ListIndex()); }
+  /// The first entry with this data, or -1.
+  int IndexOfData(int data) const;
+
+ protected:
+  ~ListControl() = default;
+};
+
+/// A drop-down list.
+class ComboBox : public ControlOf<QComboBox>, public ListControl {
+ public:
+  ComboBox();
+
+  /// The user picked an entry, even the one that was shown. After Click, if there is one.
+  Event<> Chosen;
+
+  void Clear() override;
+  void AddItem(const QString& text, int data = 0) override;
+  int ListCount() const override { return count(); }
+  int ListIndex() const override { return currentIndex(); }
+  void SetListIndex(int index) override;
+  QString List(int index) const override { return itemText(index); }
+  void SetList(int index, const QString& text) override { setItemText(index, text); }
+  int ItemData(int index) const override { return itemData(index).toInt(); }
+
+  void showPopup() override;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  bool change_reported_ = false;
+};
+
+class ListBox : public ScrollingControlOf<QListWidget>, public ListControl {
+ public:
+  /// In a ticked list every entry has a check box; it also serves for choosing several entries.
+  enum Style { kPlain, kTicked };
+  explicit ListBox(Style style = kPlain);
+
+  /// The user ticked or unticked this entry, with the mouse or the space bar. After Click.
+  Event<int> TickedByUser;
+
+  void Clear() override;
+  void AddItem(const QString& text, int data = 0) override { AddItem(text, data, false); }
+  void AddItem(const QString& text, int data, bool ticked);
+  void RemoveItem(int index);
+  int ListCount() const override { return count(); }
+  int ListIndex() const override { return currentRow(); }
+  void SetListIndex(int index) override;
+  QString List(int index) const override;
+  void SetList(int index, const QString& text) override;
+  int ItemData(int index) const override;
+
+  /// A changed tick raises Click and leaves the selection where it is.
+  bool Ticked(int index) const;
+  void SetTicked(int index, bool ticked);
+  /// The data of the ticked entries, in list order.
+  std::vector<int> TickedData() const;
+
+  QSize sizeHint() const override { return {160, 100}; }
+  QSize minimumSizeHint() const override { return {60, 44}; }
+
+ protected:
+  bool DoubleClicksAt(QPoint place) const override { return indexAt(place).isValid(); }
+  void focusInEvent(QFocusEvent* event) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+ private:
+  Style style_;
+};
+
+}  // namespace lumivar

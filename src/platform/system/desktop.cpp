@@ -1,0 +1,55 @@
+#include "platform/system/desktop.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "platform/system/files.h"
+
+namespace lumivar {
+namespace {
+
+void StartFirstInstalled(const QStringList& commands, const QString& argument) {
+  for (const QString& command : commands) {
+    const QString program = TheDesktop().find_command(command);
+    if (!program.isEmpty() && StartProgram(program, {argument})) return;
+  }
+}
+
+}  // namespace
+
+Desktop& TheDesktop() {
+  static Desktop desktop = {
+      .program_folder = QCoreApplication::applicationDirPath,
+      .start_program =
+          [](const QString& program, const QStringList& arguments) {
+            return QProcess::startDetached(program, arguments);
+          },
+      .find_command =
+          [](const QString& command) { return QStandardPaths::findExecutable(command); },
+      .end_program = [] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); },
+  };
+  return desktop;
+}
+
+QString ProgramFolder() { return TheDesktop().program_folder(); }
+
+bool StartProgram(const QString& program, const QStringList& arguments) {
+  return TheDesktop().start_program(ResolvePath(program), arguments);
+}
+
+void OpenAddress(const QString& address) {
+  if (!address.startsWith('-')) StartFirstInstalled({"xdg-open"}, address);  // not an option
+}
+
+void PlaySoundFile(const QString& file) {
+  if (!FileExists(file)) return;
+  StartFirstInstalled({"pw-play", "paplay", "aplay"},
+                      QFileInfo(ResolvePath(file)).absoluteFilePath());
+}
+
+void EndProgram() { TheDesktop().end_program(); }
+
+}  // namespace lumivar

@@ -1,0 +1,90 @@
+#include "platform/values/text.h"
+
+#include <algorithm>
+
+namespace lumivar {
+namespace {
+
+/// The UTF-16 index that lies `count` characters after `index`.
+qsizetype Advance(QStringView text, qsizetype index, int count) {
+  const char16_t* units = text.utf16();
+  const qsizetype size = text.size();
+  for (; count > 0 && index < size; --count) {
+    const bool pair = QChar::isHighSurrogate(units[index]) && index + 1 < size &&
+                      QChar::isLowSurrogate(units[index + 1]);
+    index += pair ? 2 : 1;
+  }
+  return index;
+}
+
+char16_t Fold(QChar letter) {
+  const char16_t code = letter.unicode();
+  if (code < 0x80) return code >= u'A' && code <= u'Z' ? code + (u'a' - u'A') : code;
+  return letter.toCaseFolded().unicode();
+}
+
+char16_t WithoutAccent(char16_t folded) {
+  constexpr std::u16string_view kAccented = u"άέήίόύώϊϋΐΰ";
+  constexpr std::u16string_view kPlain = u"αεηιουωιυιυ";
+  if (folded < u'ΐ' || (folded >= u'α' && folded <= u'ω')) return folded;
+  const size_t place = kAccented.find(folded);
+  return place == kAccented.npos ? folded : kPlain[place];
+}
+
+}  // namespace
+
+QString Trim(const QString& text) {
+  qsizetype first = 0;
+  qsizetype end = text.size();
+  while (first < end && text[first] == ' ') ++first;
+  while (end > first && text[end - 1] == ' ') --end;
+  return end - first == text.size() ? text : text.sliced(first, end - first);
+}
+
+int Len(const QString& text) {
+  const char16_t* units = QStringView(text).utf16();
+  const qsizetype size = text.size();
+  qsizetype pairs = 0;
+  for (qsizetype i = 1; i < size; ++i) {
+    if (QChar::isLowSurrogate(units[i]) && QChar::isHighSurrogate(units[i - 1])) ++pairs;
+  }
+  return static_cast<int>(size - pairs);
+}
+
+QString Mid(const QString& text, int position, int count) {
+  const qsizetype first = Advance(text, 0, position - 1);
+  return text.sliced(first, Advance(text, first, count) - first);
+}
+
+QString Left(const QString& text, int count) { return Mid(text, 1, count); }
+
+QString Right(const QString& text, int count) {
+  return Mid(text, std::max(Len(text) - count, 0) + 1);
+}
+
+QString UCase(const QString& text) {
+  QString result = text;
+  for (QChar& letter : result) letter = letter.toUpper();
+  return result;
+}
+
+QString LCase(const QString& text) {
+  QString result = text;
+  for (QChar& letter : result) letter = letter.toLower();
+  return result;
+}
+
+int CompareNoCase(QStringView left, QStringView right) {
+  int by_accent = 0;
+  for (qsizetype i = 0, shared = std::min(left.size(), right.size()); i < shared; ++i) {
+    if (left[i] == right[i]) continue;
+    const char16_t a = Fold(left[i]);
+    const char16_t b = Fold(right[i]);
+    if (const int by_letter = WithoutAccent(a) - WithoutAccent(b)) return by_letter;
+    if (by_accent == 0) by_accent = a - b;
+  }
+  if (left.size() != right.size()) return left.size() < right.size() ? -1 : 1;
+  return by_accent;
+}
+
+}  // namespace lumivar

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <limits>
+
+// Text functions that count characters (not UTF-16 units), with positions from 1.
+
+namespace lumivar {
+
+/// Removes the blanks at both ends. Tabs and line breaks stay.
+QString Trim(const QString& text);
+
+int Len(const QString& text);
+
+/// Up to `count` characters from `position` on; fewer, or none, where the text ends earlier.
+QString Mid(const QString& text, int position, int count = std::numeric_limits<int>::max());
+QString Left(const QString& text, int count);
+QString Right(const QString& text, int count);
+
+/// One letter for one, accents kept, so that a packed text keeps its length.
+QString UCase(const QString& text);
+QString LCase(const QString& text);
+
+/// Dictionary order without regard to case; an accent only decides between equal letters.
+/// Negative, zero or positive.
+int CompareNoCase(QStringView left, QStringView right);
+inline bool EqualNoCase(QStringView left, QStringView right) {
+  return CompareNoCase(left, right) == 0;
+}
+
+}  // namespace lumivar

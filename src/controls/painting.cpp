@@ -1,0 +1,100 @@
+#include "controls/painting.h"
+
+#include <QFontMetricsF>
+#include <QWidget>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <span>
+
+namespace lumivar {
+namespace {
+
+constexpr int kWrapped = Qt::TextWordWrap | Qt::AlignHCenter;
+constexpr int kLightestRelief = 200;
+
+// Upwards, or a text drawn in its own measure would wrap once more.
+QSize RoundedUp(QSizeF size) { return {qCeil(size.width()), qCeil(size.height())}; }
+
+QPixmap Recoloured(const QPixmap& picture, const std::function<QRgb(QRgb)>& recolour) {
+  QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    const std::span row(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width());
+    std::ranges::transform(row, row.begin(), recolour);
+  }
+  return QPixmap::fromImage(image);
+}
+
+QPixmap Silhouette(const QPixmap& picture, Colour32 colour) {
+  return Recoloured(picture, [ink = ToQColor(colour).rgb()](QRgb pixel) {
+    const int alpha = qGray(pixel) > kLightestRelief ? 0 : qAlpha(pixel);
+    return qRgba(qRed(ink), qGreen(ink), qBlue(ink), alpha);
+  });
+}
+
+}  // namespace
+
+int Nearest(double number) { return static_cast<int>(std::lrint(number)); }
+
+QSize SizeOf(const QPixmap& picture) { return picture.deviceIndependentSize().toSize(); }
+
+QSize TextSize(const QFont& font, const QString& text, int flags) {
+  return text.isEmpty() ? QSize(0, 0) : RoundedUp(QFontMetricsF(font).size(flags, text));
+}
+
+QSize WrappedTextSize(const QFont& font, const QString& text, int width, int flags) {
+  if (text.isEmpty()) return {0, 0};
+  const QRectF room(0, 0, std::max(width, 1), QWIDGETSIZE_MAX);
+  return RoundedUp(QFontMetricsF(font).boundingRect(room, kWrapped | flags, text).size());
+}
+
+void DrawWrappedText(QPainter& painter, const QRect& place, const QString& text,
+                     const QColor& colour, int flags) {
+  painter.setPen(colour);
+  painter.drawText(place, kWrapped | flags, text);
+}
+
+void DrawEngravedText(QPainter& painter, const QRect& place, const QString& text, int flags) {
+  DrawWrappedText(painter, place.translated(1, 1), text, ToQColor(colours::kHighlight3D), flags);
+  DrawWrappedText(painter, place, text, ToQColor(colours::kButtonShadow), flags);
+}
+
+void DrawBox(QPainter& painter, QPoint top_left, QPoint bottom_right, Colour32 colour) {
+  const QRect box(top_left, bottom_right);
+  for (const QRect& side : QRegion(box) - box.adjusted(1, 1, -1, -1)) {
+    painter.fillRect(side, ToQColor(colour));
+  }
+}
+
+void DrawDottedOutline(QPainter& painter, const QRect& place) {
+  painter.save();
+  painter.setCompositionMode(QPainter::CompositionMode_Difference);
+  for (const QRect& side : QRegion(place) - place.adjusted(1, 1, -1, -1)) {
+    for (int y = side.top(); y <= side.bottom(); ++y) {
+      for (int x = side.left(); x <= side.right(); ++x) {
+        if ((x + y) % 2 != 0) painter.fillRect(x, y, 1, 1, Qt::white);
+      }
+    }
+  }
+  painter.restore();
+}
+
+QPixmap Greyed(const QPixmap& picture) {
+  return Recoloured(picture, [](QRgb pixel) {
+    const int grey = (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3;
+    return qRgba(grey, grey, grey, qAlpha(pixel));
+  });
+}
+
+QPixmap Embossed(const QPixmap& picture) {
+  QPixmap relief = picture;
+  relief.fill(Qt::transparent);
+  QPainter painter(&relief);
+  painter.drawPixmap(1, 1, Silhouette(picture, colours::kHighlight3D));
+  painter.drawPixmap(0, 0, Silhouette(picture, colours::kButtonShadow));
+  painter.end();
+  return relief;
+}
+
+}  // namespace lumivar

@@ -45,11 +45,14 @@ void DrawOutlines(QPainter& painter, const QSize& size, std::span<const Outline>
 }
 
 // A caption keeps the width of a character free on either side.
-int TextMargin(const QFont& font) { return QFontMetrics(font).averageCharWidth(); }
+int TextMargins(const QFont& font) { return 2 * QFontMetrics(font).averageCharWidth(); }
+
+WrappedText Wrap(const QFont& font, const QString& caption, int width) {
+  return {font, caption, width - TextMargins(font), Qt::TextShowMnemonic};
+}
 
 QSize MeasureCaption(const QFont& font, const QString& caption, int width) {
-  const int margins = 2 * TextMargin(font);
-  return WrappedTextSize(font, caption, width - margins, Qt::TextShowMnemonic) + QSize(margins, 0);
+  return Wrap(font, caption, width).Size() + QSize(TextMargins(font), 0);
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ QSize HalvetButton::sizeHint() const {
   // Measured in bold, so that a header does not move its neighbours when it is highlighted.
   QFont bold = font();
   bold.setBold(true);
-  const QSize text = MeasureCaption(bold, Caption(), QWIDGETSIZE_MAX);
+  const QSize text = MeasureCaption(bold, Caption(), WrappedText::kUnlimited);
   const QSize picture = Picture().isNull() ? QSize(0, 0) : state_.picture_extent;
 
   QSize contents = picture.expandedTo(text);
@@ -134,13 +137,11 @@ void HalvetButton::DrawPicture(QPainter& painter, const QRect& place) const {
 }
 
 void HalvetButton::DrawCaption(QPainter& painter, const QRect& place) const {
-  if (look_.caption.isEmpty()) return;
-  const QRect text = place.adjusted(TextMargin(font()), 0, -TextMargin(font()), 0);
-  const int flags = Qt::TextShowMnemonic | Qt::TextDontClip;
+  const WrappedText text = Wrap(font(), look_.caption, width() - 2 * kMargin);
   if (isEnabled()) {
-    DrawWrappedText(painter, text, look_.caption, ToQColor(look_.fore_color), flags);
+    text.Draw(painter, place, ToQColor(look_.fore_color));
   } else {
-    DrawEngravedText(painter, text, look_.caption, flags);
+    text.DrawEngraved(painter, place);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "controls/painting.h"
 
 #include <QFontMetricsF>
-#include <QWidget>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -11,11 +10,7 @@
 namespace lumivar {
 namespace {
 
-constexpr int kWrapped = Qt::TextWordWrap | Qt::AlignHCenter;
 constexpr int kLightestRelief = 200;
-
-// Upwards, or a text drawn in its own measure would wrap once more.
-QSize RoundedUp(QSizeF size) { return {qCeil(size.width()), qCeil(size.height())}; }
 
 QPixmap Recoloured(const QPixmap& picture, const std::function<QRgb(QRgb)>& recolour) {
   QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -39,25 +34,32 @@ int Nearest(double number) { return static_cast<int>(std::lrint(number)); }
 
 QSize SizeOf(const QPixmap& picture) { return picture.deviceIndependentSize().toSize(); }
 
-QSize TextSize(const QFont& font, const QString& text, int flags) {
-  return text.isEmpty() ? QSize(0, 0) : RoundedUp(QFontMetricsF(font).size(flags, text));
+WrappedText::WrappedText(const QFont& font, const QString& text, int width, int flags)
+    : font_(font),
+      text_(text),
+      width_(std::max(width, 1)),
+      flags_(flags | Qt::TextWordWrap | Qt::AlignHCenter | Qt::TextDontClip) {
+  if (text.isEmpty()) return;
+  const QRectF room(0, 0, width_, kUnlimited);
+  const QSizeF size = QFontMetricsF(font).boundingRect(room, flags_, text).size();
+  size_ = {qCeil(size.width()), qCeil(size.height())};
 }
 
-QSize WrappedTextSize(const QFont& font, const QString& text, int width, int flags) {
-  if (text.isEmpty()) return {0, 0};
-  const QRectF room(0, 0, std::max(width, 1), QWIDGETSIZE_MAX);
-  return RoundedUp(QFontMetricsF(font).boundingRect(room, kWrapped | flags, text).size());
-}
-
-void DrawWrappedText(QPainter& painter, const QRect& place, const QString& text,
-                     const QColor& colour, int flags) {
+void WrappedText::Draw(QPainter& painter, const QRect& place, const QColor& colour) const {
+  if (place.isEmpty()) return;
+  painter.save();
+  if (size_.width() > place.width()) painter.setClipRect(place);
+  painter.setFont(font_);
   painter.setPen(colour);
-  painter.drawText(place, kWrapped | flags, text);
+  // In the width it was measured for: given just its own width, Qt may break a line once more.
+  const QRectF room(place.left() + (place.width() - width_) / 2.0, place.top(), width_, kUnlimited);
+  painter.drawText(room, flags_, text_);
+  painter.restore();
 }
 
-void DrawEngravedText(QPainter& painter, const QRect& place, const QString& text, int flags) {
-  DrawWrappedText(painter, place.translated(1, 1), text, ToQColor(colours::kHighlight3D), flags);
-  DrawWrappedText(painter, place, text, ToQColor(colours::kButtonShadow), flags);
+void WrappedText::DrawEngraved(QPainter& painter, const QRect& place) const {
+  Draw(painter, place.translated(1, 1), ToQColor(colours::kHighlight3D));
+  Draw(painter, place, ToQColor(colours::kButtonShadow));
 }
 
 void DrawBox(QPainter& painter, QPoint top_left, QPoint bottom_right, Colour32 colour) {

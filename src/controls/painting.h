@@ -17,16 +17,30 @@ int Nearest(double number);
 /// In logical pixels; 0 by 0 for no picture.
 QSize SizeOf(const QPixmap& picture);
 
-/// The size of a text on unbroken lines, and broken between words to fit `width`. A word that is
-/// wider than that makes the result wider. `flags` are further Qt::TextFlag values.
-QSize TextSize(const QFont& font, const QString& text, int flags = 0);
-QSize WrappedTextSize(const QFont& font, const QString& text, int width, int flags = 0);
+/// A text broken between words to fit a width, each line centred.
+class WrappedText {
+ public:
+  static constexpr int kUnlimited = 100'000;
 
-/// Draws from the top of `place`, broken between words, each line centred.
-void DrawWrappedText(QPainter& painter, const QRect& place, const QString& text,
-                     const QColor& colour, int flags = 0);
-/// The same, looking pressed into the surface.
-void DrawEngravedText(QPainter& painter, const QRect& place, const QString& text, int flags = 0);
+  WrappedText() = default;
+  /// `flags` are further Qt::TextFlag values.
+  WrappedText(const QFont& font, const QString& text, int width = kUnlimited, int flags = 0);
+
+  /// As wide as the widest line, which a long word can make wider than was asked for.
+  QSize Size() const { return size_; }
+
+  /// Draws from the top of `place`, centred across it and cut off at its sides.
+  void Draw(QPainter& painter, const QRect& place, const QColor& colour) const;
+  /// The same, looking pressed into the surface.
+  void DrawEngraved(QPainter& painter, const QRect& place) const;
+
+ private:
+  QFont font_;
+  QString text_;
+  int width_ = 0;
+  int flags_ = 0;
+  QSize size_{0, 0};
+};
 
 /// A one-pixel outline through both corners.
 void DrawBox(QPainter& painter, QPoint top_left, QPoint bottom_right, Colour32 colour);

@@ -38,6 +38,10 @@ QColor DisabledTint(const QColor& colour) {
   return EachChannel(colour, [](int channel) { return (255 + channel) / 2.0 / 10 * 9.5; });
 }
 
+int LineWidth(const QFont& font, const QString& text) {
+  return WrappedText(font, text).Size().width();
+}
+
 // A rounded button leaves its last column and row to the screen.
 QRect RoundedBody(const QSize& size) { return {0, 0, size.width() - 1, size.height() - 1}; }
 
@@ -56,6 +60,7 @@ struct XPButton::Layout {
   Layout(const State& state, const QFont& font, const QSize& size);
   QRect icon;
   QRect caption;
+  WrappedText text;
 };
 
 XPButton::Layout::Layout(const State& state, const QFont& font, const QSize& size) {
@@ -68,14 +73,15 @@ XPButton::Layout::Layout(const State& state, const QFont& font, const QSize& siz
 
   const int room =
       beside ? width - (state.picture.isNull() ? 0 : picture.width() + 3 * gap) : width - 2 * gap;
-  const int text_height = WrappedTextSize(font, state.caption, room).height();
+  text = WrappedText(font, state.caption, room);
+  const int text_height = text.Size().height();
   const double text_middle = (height - text_height) / 2.0;
   if (state.picture.isNull()) {
     caption = {0, Nearest(text_middle), width, text_height};
     return;
   }
 
-  const int text_width = beside ? std::min(room, TextSize(font, state.caption).width()) : room;
+  const int text_width = beside ? std::min(room, LineWidth(font, state.caption)) : room;
   const double row_left = (width - (picture.width() + gap + text_width)) / 2.0;
   const double stack_top = (height - (picture.height() + gap + text_height)) / 2.0;
   QPointF icon_at((width - picture.width()) / 2.0, (height - picture.height()) / 2.0);
@@ -160,8 +166,8 @@ void XPButton::Painter::DrawRoundedDisabled() {
   const QColor tint = DisabledTint(ToQColor(look_.color_end));
   DrawBody(HasSystemColours() ? ToQColor(kDisabledFace) : tint);
   DrawGreyedIcon();
-  DrawWrappedText(painter_, layout_.caption, look_.caption,
-                  HasSystemColours() ? ToQColor(kDisabledInk) : Halved(tint));
+  layout_.text.Draw(painter_, layout_.caption,
+                    HasSystemColours() ? ToQColor(kDisabledInk) : Halved(tint));
   DrawBorder(kDisabledInk);
 }
 
@@ -174,7 +180,7 @@ void XPButton::Painter::DrawClassic() {
 void XPButton::Painter::DrawClassicDisabled() {
   DrawClassicFrame(false);
   DrawGreyedIcon();
-  DrawEngravedText(painter_, layout_.caption, look_.caption);
+  layout_.text.DrawEngraved(painter_, layout_.caption);
 }
 
 void XPButton::Painter::DrawBody(const QBrush& fill) {
@@ -235,8 +241,7 @@ void XPButton::Painter::DrawContents() {
   } else if (!layout_.icon.isEmpty()) {
     painter_.drawPixmap(layout_.icon.topLeft() + shift, look_.picture);
   }
-  DrawWrappedText(painter_, layout_.caption.translated(shift), look_.caption,
-                  ToQColor(look_.fore_color));
+  layout_.text.Draw(painter_, layout_.caption.translated(shift), ToQColor(look_.fore_color));
 }
 
 void XPButton::Painter::DrawGreyedIcon() {
@@ -269,7 +274,7 @@ void XPButton::paintEvent(QPaintEvent*) {
 
 QSize XPButton::sizeHint() const {
   const QSize picture = SizeOf(Picture());
-  const QSize text = TextSize(font(), Caption());
+  const QSize text = WrappedText(font(), Caption()).Size();
   const int gap = picture.isEmpty() || text.isEmpty() ? 0 : kGap;
 
   // Buttons with and without a picture stand in one row, so they are equally high.
@@ -289,7 +294,7 @@ bool XPButton::CaptionFits() const {
   if (!Picture().isNull() && !rect().contains(layout.icon)) return false;
   if (Caption().isEmpty()) return true;
   const auto fits = [&](const QString& word) {
-    return TextSize(font(), word).width() <= layout.caption.width();
+    return LineWidth(font(), word) <= layout.caption.width();
   };
   return rect().contains(layout.caption) &&
          std::ranges::all_of(Caption().simplified().split(' '), fits);

@@ -2,10 +2,11 @@
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled STATIC ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE Qt6::Widgets)
-target_precompile_headers(precompiled PRIVATE
+set(precompiled_headers
   <algorithm> <array> <functional> <map> <memory> <optional> <span> <variant> <vector>
   <QApplication> <QCheckBox> <QComboBox> <QDir> <QGroupBox> <QLabel> <QLineEdit> <QListWidget>
   <QPainter> <QPlainTextEdit> <QPointer> <QPushButton> <QRadioButton> <QTableView> <QTimer>)
+target_precompile_headers(precompiled PRIVATE ${precompiled_headers})
 
 # lumivar_library(<folder> [NO_WIDGETS] [USES <library>...])
 # Makes one library, named after the folder, of every source below src/<folder>.
@@ -14,7 +15,7 @@ function(lumivar_library folder)
   cmake_path(GET folder FILENAME name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
+  add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_USES})
   if(NOT ARG_NO_WIDGETS)

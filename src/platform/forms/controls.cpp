@@ -98,6 +98,11 @@ void Frame::SetBorder(bool border) {
   update();
 }
 
+bool Frame::CaptionFits() const {
+  return !border_ || QFontMetrics(CaptionFont()).horizontalAdvance(caption_) <=
+                         width() - 2 * kFrameCaptionIndent;
+}
+
 QSize Frame::minimumSizeHint() const { return QWidget::minimumSizeHint(); }
 
 bool Frame::event(QEvent* event) {

@@ -32,6 +32,7 @@ Form::Form(const QString& name, const QString& caption, Kind kind)
   setObjectName(name);
   setWindowTitle(caption);
   setAutoFillBackground(true);
+  SetBackColor(colours::kSurface);  // not the grey of the main window behind it
   setAttribute(Qt::WA_NoMousePropagation);
   hide();
   if (parentWidget()) {
@@ -192,7 +193,7 @@ void Form::TakeFocus() {
 
 QMargins Form::Border() const {
   if (isWindow()) return {};
-  const int side = fills_host_ ? 0 : 1;
+  const int side = border_ && !fills_host_ ? 1 : 0;
   return {side, Caption().isEmpty() ? side : kTitleHeight, side, side};
 }
 

@@ -36,6 +36,8 @@ class Form : public QWidget, public Container {
   QString Caption() const { return windowTitle(); }
   void SetCaption(const QString& caption);
   void SetBackColor(Colour32 colour);
+  /// A screen with a size of its own has a thin border unless this takes it away.
+  void SetBorder(bool border) { border_ = border; }
 
   /// A disabled screen takes no input. Enabling it again gives its focus back.
   bool Enabled() const { return isEnabled(); }
@@ -99,6 +101,7 @@ class Form : public QWidget, public Container {
   std::optional<QPoint> grip_;  // where the title bar was taken hold of
   bool loaded_ = false;
   bool fills_host_ = true;
+  bool border_ = true;
   bool placed_ = false;
 };
 

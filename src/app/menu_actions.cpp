@@ -1,0 +1,36 @@
+#include "app/menu_actions.h"
+
+#include "accessories/rates_screen.h"
+#include "core/database_switcher.h"
+#include "core/macro_list.h"
+
+namespace lumivar {
+namespace {
+
+using enum MenuButton;
+using Action = MenuActions::mapped_type;
+
+template <typename Screen>
+void Plain(Form3& menu) {
+  menu.Open<Screen>();
+}
+
+Action Rates(bool currencies) {
+  return [=](Form3& menu) {
+    CurrencyMode = currencies;
+    menu.Open<Form11>();
+  };
+}
+
+}  // namespace
+
+MenuActions ProgramMenuActions() {
+  return {
+      {kCurrencies, Rates(true)},         {kDiscounts, Rates(false)},
+
+      {kDatabaseSwitcher, Plain<Form52>}, {kMacros, Plain<Form53>},
+      {kExtras, [](Form3&) {}},  // has no screen
+  };
+}
+
+}  // namespace lumivar

@@ -1,0 +1,51 @@
+#include "companies/company_tables.h"
+
+#include "core/program_state.h"
+#include "platform/forms/lists.h"
+
+namespace lumivar {
+
+std::vector<CompanyEntry> LoadCompanyList(CatalogueKind kind, Companies which) {
+  Query query = Query(CompanyTable(kind)).Columns({"onoma", "Enable"});
+  if (which == Companies::kEnabled) query.Where("Enable <> 0");
+  std::vector<CompanyEntry> companies;
+  for (const Record& row : MainConnection().Open(query)) {
+    companies.push_back({row.Id(), row.Text("onoma"), row.Flag("Enable")});
+  }
+  return companies;
+}
+
+void FillCompanyList(ListControl& list, CatalogueKind kind) {
+  list.Clear();
+  for (const CompanyEntry& company : LoadCompanyList(kind, Companies::kEnabled)) {
+    list.AddItem(company.name, company.id);
+  }
+}
+
+QString SeriesColumn(int series) { return "Seira" + QString::number(series); }
+
+std::vector<NumberedSeries> LoadSeries(CatalogueKind kind, int company, ShortRecords reading) {
+  std::vector<NumberedSeries> all;
+  const std::optional<Record> row = MainConnection().Find(CompanyTable(kind), company);
+  for (int number = 1; row && number <= SeriesCount(kind); ++number) {
+    const QString stored = row->Text(SeriesColumn(number));
+    const bool rebuild = reading == ShortRecords::kRebuilt;
+    all.push_back({DecodeSeriesRecord(rebuild ? RebuildSeriesRecord(stored) : stored), number});
+  }
+  return all;
+}
+
+Query ColoursOf(CatalogueKind kind, int company) {
+  const ColourIdBlock block(company);
+  return Query(ColourTable(kind)).Where("ID between ? and ?", block.first, block.last);
+}
+
+QStringList LoadColourNames(CatalogueKind kind, int company) {
+  QStringList names;
+  for (const Record& colour : MainConnection().Open(ColoursOf(kind, company).Columns({"onoma"}))) {
+    names << colour.Text("onoma");
+  }
+  return names;
+}
+
+}  // namespace lumivar

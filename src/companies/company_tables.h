@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "companies/catalogue.h"
+#include "companies/series_record.h"
+#include "platform/database/connection.h"
+
+// What the screens of every catalogue read of the companies, their series and their colours.
+
+namespace lumivar {
+
+class ListControl;
+
+struct CompanyEntry {
+  int id = 0;
+  QString name;  ///< empty for a free slot
+  bool enabled = false;
+};
+
+enum class Companies { kAll, kEnabled };
+
+/// In ID order.
+std::vector<CompanyEntry> LoadCompanyList(CatalogueKind kind, Companies which);
+
+/// Replaces the entries by the enabled companies, each with its `ID` as data. Selects none.
+void FillCompanyList(ListControl& list, CatalogueKind kind);
+
+/// "Seira" plus the series number.
+QString SeriesColumn(int series);
+
+/// Whether a value that holds only a name counts as a series (see RebuildSeriesRecord).
+enum class ShortRecords { kAsStored, kRebuilt };
+
+struct NumberedSeries : SeriesRecord {
+  int number = 0;
+};
+
+/// All 40 or 20 series of a company, unnamed ones included; none if there is no such company.
+std::vector<NumberedSeries> LoadSeries(CatalogueKind kind, int company, ShortRecords reading);
+
+/// The company's colour rows, in ID order.
+Query ColoursOf(CatalogueKind kind, int company);
+QStringList LoadColourNames(CatalogueKind kind, int company);
+
+}  // namespace lumivar

@@ -1,0 +1,46 @@
+#include "core/form_helpers.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <cmath>
+#include <limits>
+
+#include "platform/forms/form.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/text_box.h"
+#include "platform/values/text.h"
+
+namespace lumivar {
+
+QString FieldText(const Value& value) { return Trim(value.ToText()); }
+
+float SafeSingle(const Value& value) {
+  const double number = value.ToNumber().value_or(0);
+  return std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : 0;
+}
+
+void Store(Field field, const TextBox& box) { field.Assign(Trim(box.Text()), box.FieldName()); }
+
+void SelectByItemData(ListControl& list, const Value& id) {
+  list.SetListIndex(std::max(list.IndexOfData(id.ToInteger()), 0));
+}
+
+QString ListTextByItemData(const ListControl& list, const Value& id) {
+  return list.List(list.IndexOfData(id.ToInteger()));
+}
+
+void CopyGridToClipboard(const Grid& grid) {
+  QString text;
+  for (int row = 0; row < grid.Rows(); ++row) {
+    for (int column = 0; column < grid.Cols(); ++column) text += grid.Text(row, column) + '\t';
+    text += '\r';
+  }
+  QGuiApplication::clipboard()->setText(text);
+}
+
+void CenterForm(const QWidget& outer, Form& inner) {
+  inner.Move(Twips(outer.width() - inner.width()) / 2, Twips(outer.height() - inner.height()) / 2);
+}
+
+}  // namespace lumivar

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/database/record.h"
+#include "platform/values/value.h"
+
+// Between fields and controls.
+
+class QWidget;
+
+namespace lumivar {
+
+class Form;
+class Grid;
+class ListControl;
+class TextBox;
+
+/// The value's trimmed text; empty for Null.
+QString FieldText(const Value& value);
+
+/// The value as a single; 0 when it is none.
+float SafeSingle(const Value& value);
+
+/// A check box's value against a yes/no field. Greyed (2) is no.
+inline bool BitToBool(int value) { return value == 1; }
+inline int BoolToBit(bool flag) { return flag ? 1 : 0; }
+
+/// Assigns the box's trimmed text to a text or a number field (for which empty is 0). What does not
+/// fit is refused under the box's name.
+void Store(Field field, const TextBox& box);
+
+/// Selects the first entry with this data, else the first entry of all.
+void SelectByItemData(ListControl& list, const Value& id);
+
+/// The text of the first entry with this data, or an empty one.
+QString ListTextByItemData(const ListControl& list, const Value& id);
+
+/// Every cell followed by a tab, every row ended by a carriage return alone.
+void CopyGridToClipboard(const Grid& grid);
+
+/// Moves `inner` to the middle of an area of the size of `outer`.
+void CenterForm(const QWidget& outer, Form& inner);
+
+}  // namespace lumivar

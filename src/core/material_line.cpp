@@ -1,0 +1,49 @@
+#include "core/material_line.h"
+
+#include <utility>
+
+#include "core/form_helpers.h"
+#include "platform/values/slots.h"
+#include "platform/values/text.h"
+
+namespace lumivar {
+namespace {
+
+constexpr std::string_view kPriceMask = "0000.00";
+constexpr std::string_view kRateMask = "00";
+constexpr std::string_view kQuantityMask = "00000";
+
+uint8_t ReadRateId(SlotReader& slots) {
+  const int id = slots.Integer(kRateMask);
+  return std::in_range<uint8_t>(id) ? id : 0;
+}
+
+}  // namespace
+
+QString PackMaterialLine(const MaterialLine& line, const MaterialLineNames& names) {
+  constexpr int kWide = MaterialLine::kDescriptionWidth;
+  constexpr int kNarrow = MaterialLine::kCodeWidth;
+  return SlotWriter()
+      .Text(Left(line.description, kWide), kWide, "~Perigrafi")
+      .Text(Left(line.code, kNarrow), kNarrow, "~Kodikos")
+      .Text(Left(line.store_code, kNarrow), kNarrow, "~Apothiki")
+      .Number(line.price, kPriceMask, names.price)
+      .Number(line.currency, kRateMask, "~Nomisma")
+      .Number(line.discount, kRateMask, "~Ekptosi")
+      .Number(line.quantity, kQuantityMask, names.quantity)
+      .Packed();
+}
+
+MaterialLine UnpackMaterialLine(const QString& packed) {
+  SlotReader slots(packed);
+  if (slots.Remaining() < MaterialLine::kLength) return {};
+  return {.description = slots.Text(MaterialLine::kDescriptionWidth),
+          .code = slots.Text(MaterialLine::kCodeWidth),
+          .store_code = slots.Text(MaterialLine::kCodeWidth),
+          .price = SafeSingle(slots.Number(kPriceMask)),
+          .currency = ReadRateId(slots),
+          .discount = ReadRateId(slots),
+          .quantity = slots.Integer(kQuantityMask)};
+}
+
+}  // namespace lumivar

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace lumivar {
+
+/// One item line. Packed, it is the three texts filled up with "@", then the price as "0000.00",
+/// currency and discount as "00" and the quantity as "00000". Several lines in one field follow one
+/// another without a separator.
+struct MaterialLine {
+  static constexpr int kLength = 106;
+  static constexpr int kDescriptionWidth = 50;
+  static constexpr int kCodeWidth = 20;
+
+  QString description;
+  QString code;
+  QString store_code;
+  float price = 0;
+  uint8_t currency = 0;  ///< `NOMISMATA`.`ID`
+  uint8_t discount = 0;  ///< `EKPTOSEIS`.`ID`
+  int quantity = 0;
+
+  bool operator==(const MaterialLine&) const = default;
+};
+
+/// What a refusal calls the line's numbers, where a screen knows better than these keys.
+struct MaterialLineNames {
+  QString price = "~Axia";
+  QString quantity = "~Temaxia";
+};
+
+/// Always 106 characters: a longer text is cut to its slot, a number that does not fit is refused.
+QString PackMaterialLine(const MaterialLine& line, const MaterialLineNames& names = {});
+
+/// A shorter text than that is an empty line, and a number that cannot be read is 0.
+MaterialLine UnpackMaterialLine(const QString& packed);
+
+}  // namespace lumivar

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace lumivar {
+
+/// What is not given stays as it is in an existing suite folder, and gets its default in a new one.
+struct SuiteOptions {
+  std::optional<int> language;              ///< 1 Greek, 2 English; by default from the locale
+  std::optional<QString> network_database;  ///< empty: the local one
+  std::optional<QString> password;          ///< by default a random one
+};
+
+/// Makes whatever the suite folder lacks and renews the translations. Never replaces a catalogue,
+/// a password or a picture.
+void SetUpSuite(const QString& suite_root, const SuiteOptions& options);
+
+}  // namespace lumivar

@@ -1,0 +1,83 @@
+#include "support/screen_test.h"
+
+#include <QApplication>
+
+#include "support/layout_faults.h"
+
+namespace lumivar::test {
+namespace {
+
+bool untranslated_keys_allowed = false;
+
+int Write(Record row, const Fields& fields) {
+  for (const auto& [column, value] : fields) row[column] = value;
+  row.Update();
+  return row.Id();
+}
+
+/// A critical message, such as a picture that is missing, fails the test.
+void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtCriticalMsg) ADD_FAILURE() << text.toStdString();
+  const bool about_display = text.contains("This plugin does not") || text.contains("XDG_RUNTIME");
+  if (!about_display) std::cerr << text.toStdString() << '\n';
+}
+
+}  // namespace
+
+SuiteTest::SuiteTest() : suite(MODEL_SUITE) { untranslated_keys_allowed = false; }
+
+SuiteTest::~SuiteTest() {
+  for (const QString& fault : dialogs.Faults()) ADD_FAILURE() << fault.toStdString();
+}
+
+void SuiteTest::AllowUntranslatedKeys() { untranslated_keys_allowed = true; }
+
+int AddRow(const QString& table, const Fields& fields) {
+  return Write(MainConnection().AddNew(table), fields);
+}
+
+void SetRow(const QString& table, int id, const Fields& fields) {
+  Write(StoredRow(table, id), fields);
+}
+
+Record StoredRow(const QString& table, int id) { return MainConnection().Get(table, id); }
+
+void AddCompany(CatalogueKind kind, int id, const QString& name,
+                const std::vector<SeriesRecord>& series) {
+  Fields fields = {{"onoma", name}, {"Enable", true}};
+  for (int number = 1; const SeriesRecord& record : series) {
+    fields.emplace_back(SeriesColumn(number++), EncodeSeriesRecord(record));
+  }
+  SetRow(CompanyTable(kind), id, fields);
+}
+
+SeriesRecord ActiveSeries(const QString& name, SeriesType type) {
+  return {.active = true, .name = name, .type = type};
+}
+
+void LookAt(const QString& name) {
+  Settle();
+  const QString picture = name + (UiLanguage() == 1 ? "-el" : "-en");
+  for (const QString& fault : LayoutFaults(FrontScreen())) {
+    ADD_FAILURE() << picture.toStdString() << ": " << fault.toStdString();
+  }
+  if (const QString folder = qEnvironmentVariable("LUMIVAR_SCREENSHOTS"); !folder.isEmpty()) {
+    QDir().mkpath(folder);
+    EXPECT_TRUE(FrontScreen().window()->grab().save(folder + '/' + picture + ".png"));
+  }
+}
+
+}  // namespace lumivar::test
+
+int main(int argc, char** argv) {
+  using namespace lumivar;
+  testing::InitGoogleMock(&argc, argv);
+  test::UseOffscreenDisplay();
+  qInstallMessageHandler(test::OnQtMessage);
+  const QApplication application(argc, argv);
+  ApplyTheme();
+  KeyNotTranslated += [](const QString& key) {
+    if (!test::untranslated_keys_allowed) ADD_FAILURE() << "no translation: " << key.toStdString();
+  };
+  return RUN_ALL_TESTS();
+}

@@ -26,6 +26,17 @@ void SelectByItemData(ListControl& list, const Value& id) {
   list.SetListIndex(std::max(list.IndexOfData(id.ToInteger()), 0));
 }
 
+StoredChoice::StoredChoice(ComboBox& combo) : combo_(combo) {
+  combo.Chosen += [this] { Forget(); };
+}
+
+void StoredChoice::Show(int id) {
+  not_offered_ = combo_.IndexOfData(id) < 0 ? std::optional(id) : std::nullopt;
+  SelectByItemData(combo_, id);
+}
+
+int StoredChoice::Id() const { return not_offered_.value_or(combo_.SelectedData()); }
+
 QString ListTextByItemData(const ListControl& list, const Value& id) {
   return list.List(list.IndexOfData(id.ToInteger()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "platform/database/record.h"
 #include "platform/values/value.h"
@@ -11,6 +12,7 @@ class QWidget;
 
 namespace lumivar {
 
+class ComboBox;
 class Form;
 class Grid;
 class ListControl;
@@ -32,6 +34,24 @@ void Store(Field field, const TextBox& box);
 
 /// Selects the first entry with this data, else the first entry of all.
 void SelectByItemData(ListControl& list, const Value& id);
+
+/// Shows a stored `ID` in a combo box and gives it back for the save. An `ID` that the list does
+/// not offer shows as the first entry, but stays what is saved until the user picks an entry.
+class StoredChoice {
+ public:
+  explicit StoredChoice(ComboBox& combo);
+  StoredChoice(const StoredChoice&) = delete;
+  StoredChoice& operator=(const StoredChoice&) = delete;
+
+  void Show(int id);
+  /// From now on the selected entry counts, as for a new record.
+  void Forget() { not_offered_.reset(); }
+  int Id() const;
+
+ private:
+  ComboBox& combo_;
+  std::optional<int> not_offered_;
+};
 
 /// The text of the first entry with this data, or an empty one.
 QString ListTextByItemData(const ListControl& list, const Value& id);

@@ -20,7 +20,7 @@ namespace lumivar {
 /// The pictures of the buttons that recur, so that an action looks the same on every screen.
 namespace icons {
 constexpr char kOk[] = "dialog-ok";
-constexpr char kApply[] = "dialog-ok-apply";
+constexpr char kApply[] = "document-save";
 constexpr char kCancel[] = "dialog-cancel";
 constexpr char kSave[] = "document-save";
 constexpr char kNew[] = "document-new";

@@ -24,6 +24,7 @@ void SetColour(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles
   for (const QPalette::ColorRole role : roles) {
     palette.setColor(QPalette::Active, role, ToQColor(colour));
     palette.setColor(QPalette::Inactive, role, ToQColor(colour));
+    if (role == QPalette::Window) palette.setColor(QPalette::Disabled, role, ToQColor(colour));
   }
   widget.setPalette(palette);
 }

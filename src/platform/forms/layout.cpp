@@ -232,7 +232,7 @@ void InstallLayout(QWidget& surface, const Item& contents, int margin) {
 std::vector<QWidget*> TabStops(const QWidget& parent) {
   std::vector<QWidget*> stops;
   for (QWidget* child : ChildrenInOrder(parent)) {
-    if (child->isWindow() || !child->isVisible() || !child->isEnabled()) continue;
+    if (child->isWindow() || child->isHidden() || !child->isEnabled()) continue;
     if (IsTabStop(*child)) stops.push_back(child);
     std::ranges::copy(TabStops(*child), std::back_inserter(stops));
   }

@@ -1,0 +1,1 @@
+#include "profiles/editor_context.h"

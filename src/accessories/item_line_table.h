@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/material_line.h"
+#include "core/screen.h"
+
+namespace lumivar {
+
+/// The items that an accessory or an offer material contains: a row of boxes for each of the
+/// record's first item lines (`YLIKO1` on), under column heads.
+class ItemLineTable : public Panel {
+ public:
+  explicit ItemLineTable(int lines);
+
+  void Clear();
+  void Show(const Record& record);
+  /// Assigns every line, without currency and discount. What does not fit is refused.
+  void StoreIn(Record& record) const;
+
+  /// One line as it is typed.
+  MaterialLine Line(int index) const;
+
+ private:
+  void ShowLine(int index, const MaterialLine& line);
+
+  ControlArray<TextBox> Text2;  // description
+  ControlArray<TextBox> Text3;  // code
+  ControlArray<TextBox> Text4;  // store code
+  ControlArray<TextBox> Text5;  // pieces
+  ControlArray<TextBox> Text6;  // price
+};
+
+}  // namespace lumivar

@@ -1,0 +1,62 @@
+#include "accessories/material_grid.h"
+
+#include "core/text_helpers.h"
+
+namespace lumivar {
+
+void MaterialGrid::SetUpColumns(int code_width, int description_width) {
+  SetColumn(kIdColumn, "No", 1);
+  SetColumn(kCodeColumn, Translate("Kodikos"), code_width);
+  SetColumn(kDescriptionColumn, Translate("Perigrafi"), description_width);
+  SetColumn(kPriceColumn, Translate("Axia"), 1200, Qt::AlignRight);
+  StretchColumn(kDescriptionColumn);
+}
+
+void MaterialGrid::Fill(Query query, const QString& filtered,
+                        const std::function<bool(const QString& text)>& listed) {
+  QStringList columns = {"Kodikos", "Perigrafi", "Axia"};  // after ID, as in the grid
+  if (listed) columns << filtered;
+  SetDataRows({});  // should the reading fail, no rows of another choice are left to act on
+
+  std::vector<QStringList> rows;
+  MainConnection().ForEach(query.Columns(columns), [&](const Record& row) {
+    if (listed && !listed(row.Text(filtered))) return;
+    const std::optional<double> price = row[kPriceColumn].ToNumber();
+    rows.push_back({Format(row[kIdColumn].ToInteger(), "00000"), FieldText(row[kCodeColumn]),
+                    FieldText(row[kDescriptionColumn]),
+                    price ? Format(*price, "0.00") : QString()});
+  });
+  SetDataRows(std::move(rows));
+  SelectRow(DataRows());
+}
+
+int MaterialGrid::IdAt(int row) const { return Text(row, kIdColumn).toInt(); }
+
+void MaterialGrid::SelectId(int id) {
+  for (int row = 1; row < Rows(); ++row) {
+    if (IdAt(row) == id) return SelectRow(row);
+  }
+}
+
+bool MaterialGrid::Step(int direction) {
+  const int row = CurrentRow() + direction;
+  if (row < 1 || row >= Rows()) return false;
+  SelectRow(row);
+  return true;
+}
+
+void MaterialGrid::ScrollRowToTop(int row) {
+  scrollTo(model()->index(row - FixedRows(), kCodeColumn), PositionAtTop);
+}
+
+void MaterialGrid::WarnOfListedCode(TextBox& code) const {
+  const QString wanted = UCase(RemoveSpaces(code.Text()));
+  if (wanted.isEmpty()) return;
+  for (int row = 1; row < Rows(); ++row) {
+    if (UCase(RemoveSpaces(Text(row, kCodeColumn))) != wanted) continue;
+    MessageBox(Translate("O kodikos hdh yparxei"), Translate("Prosoxi"), Sign::kExclamation);
+    return code.SetFocus();
+  }
+}
+
+}  // namespace lumivar

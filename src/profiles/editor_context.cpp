@@ -1,1 +1,0 @@
-#include "profiles/editor_context.h"

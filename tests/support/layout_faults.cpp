@@ -24,7 +24,8 @@ bool CaptionFits(QWidget& widget) {
       if (!grid->isColumnHidden(column) && needed > grid->columnWidth(column)) return false;
     }
   }
-  return !qobject_cast<QAbstractButton*>(&widget) || widget.sizeHint().width() <= widget.width();
+  const auto* button = qobject_cast<QAbstractButton*>(&widget);
+  return !button || button->text().isEmpty() || widget.sizeHint().width() <= widget.width();
 }
 
 bool IsSqueezed(const QWidget& container) {

@@ -27,6 +27,7 @@ ScratchSuite::ScratchSuite(const QString& model_root) {
             return programs_start;
           },
       .find_command = [](const QString& command) { return command; },
+      .grab_screen = [](QScreen*) { return QImage(); },
       .end_program = [this] { ended = true; },
   };
 }

@@ -75,6 +75,7 @@ void Form::SetSize(int width, int height) {
 }
 
 void Form::SetClientSize(int width, int height) {
+  fills_host_ = false;  // which gives it its border
   const QSize outer = QSize(Pixels(width), Pixels(height)).grownBy(Border());
   SetSize(Twips(outer.width()), Twips(outer.height()));
 }

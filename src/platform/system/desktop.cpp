@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -18,6 +20,13 @@ void StartFirstInstalled(const QStringList& commands, const QString& argument) {
   }
 }
 
+QImage GrabRealScreen(QScreen* screen) {
+  // Wayland shows no program the others' windows. Through its X server the grab even seems to
+  // work, and gives a black picture.
+  if (!screen || qgetenv("XDG_SESSION_TYPE") == "wayland") return {};
+  return screen->grabWindow().toImage();
+}
+
 }  // namespace
 
 Desktop& TheDesktop() {
@@ -29,6 +38,7 @@ Desktop& TheDesktop() {
           },
       .find_command =
           [](const QString& command) { return QStandardPaths::findExecutable(command); },
+      .grab_screen = GrabRealScreen,
       .end_program = [] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); },
   };
   return desktop;
@@ -49,6 +59,8 @@ void PlaySoundFile(const QString& file) {
   StartFirstInstalled({"pw-play", "paplay", "aplay"},
                       QFileInfo(ResolvePath(file)).absoluteFilePath());
 }
+
+QImage GrabScreen(QScreen* screen) { return TheDesktop().grab_screen(screen); }
 
 void EndProgram() { TheDesktop().end_program(); }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+class QScreen;
 
 // What the program asks of the desktop around it.
 
@@ -19,6 +22,9 @@ bool StartProgram(const QString& program, const QStringList& arguments = {});
 void OpenAddress(const QString& address);
 void PlaySoundFile(const QString& file);
 
+/// A picture of the whole screen; a null one where the desktop allows none.
+QImage GrabScreen(QScreen* screen);
+
 /// Ends the program when the running handler returns, without asking any window.
 void EndProgram();
 
@@ -28,6 +34,7 @@ struct Desktop {
   std::function<bool(const QString& program, const QStringList& arguments)> start_program;
   /// The full path of a command, or an empty text.
   std::function<QString(const QString& command)> find_command;
+  std::function<QImage(QScreen* screen)> grab_screen;
   std::function<void()> end_program;
 };
 Desktop& TheDesktop();

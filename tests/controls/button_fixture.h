@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QTest>
 #include <QWindow>
 
@@ -9,13 +7,14 @@
 #include "platform/forms/form.h"
 #include "platform/forms/text_box.h"
 #include "platform/system/desktop.h"
+#include "support/screen_test.h"
 
-namespace lumivar {
+namespace lumivar::test {
 
 /// A button between two text boxes in a window of its own. Input goes in through the window and
 /// the pointer really moves, so Qt's own focus, grab and double-click handling take part.
 template <std::derived_from<DrawnButton> Button>
-class ButtonFixture : public ::testing::Test {
+class ButtonFixture : public SuiteTest {
  protected:
   struct Screen : Form {
     Screen() : Form("Screen", {}, Kind::kOwnWindow) {}
@@ -120,4 +119,4 @@ class ButtonFixture : public ::testing::Test {
   Desktop desktop_ = TheDesktop();
 };
 
-}  // namespace lumivar
+}  // namespace lumivar::test

@@ -1,8 +1,8 @@
 #include "controls/halvet_button.h"
 
-#include "button_fixture.h"
+#include "controls/button_fixture.h"
 
-namespace lumivar {
+namespace lumivar::test {
 namespace {
 
 using colours::kButtonFace;
@@ -204,4 +204,4 @@ TEST_F(HalvetButtonTest, StoresWhatDiffersFromTheDefaultsAndAlwaysEnabled) {
 }
 
 }  // namespace
-}  // namespace lumivar
+}  // namespace lumivar::test

@@ -2,9 +2,9 @@
 
 #include <QTemporaryFile>
 
-#include "button_fixture.h"
+#include "controls/button_fixture.h"
 
-namespace lumivar {
+namespace lumivar::test {
 namespace {
 
 constexpr Colour32 kBorder = 0x984E00;
@@ -160,9 +160,13 @@ TEST_F(XPButtonTest, RecoversFromItsScreenBeingDisabledUnderThePointer) {
   EXPECT_EQ(Events(), "Enter Down Exit");
 }
 
-TEST_F(XPButtonTest, AClickMayUnloadItsScreen) {
+TEST_F(XPButtonTest, AClickMayUnloadItsScreenAndThenShowAMessage) {
   const QPointer<XPButton> alive = &button;
-  button.Click += [this] { screen.Unload(); };
+  button.Click += [this] {
+    screen.Unload();
+    MessageBox("Closed", {});
+  };
+  ExpectMessage("Closed");
   MoveTo(kInside);
   Click();
   LetHoverTimerRun();
@@ -298,4 +302,4 @@ TEST_F(XPButtonTest, StoresWhatDiffersFromTheDefaults) {
 }
 
 }  // namespace
-}  // namespace lumivar
+}  // namespace lumivar::test

@@ -1,0 +1,87 @@
+#include <QClipboard>
+
+#include "core/material_line.h"
+#include "core/packed_text.h"
+#include "core/text_helpers.h"
+#include "support/screen_test.h"
+
+namespace lumivar::test {
+namespace {
+
+TEST(PackedTexts, PaddingNeverCuts) {
+  EXPECT_EQ(PadAt("  ab ", 5), "ab@@@");
+  EXPECT_EQ(PadAt("abcdef", 5), "abcdef");
+  EXPECT_EQ(PadCaret("", 2), "^^");
+  EXPECT_EQ(PadText("7", 3, "0", false), "007");
+
+  QString slot = " a@b@@ ";
+  EXPECT_EQ(StripAt(slot), "ab");
+  EXPECT_EQ(slot, "a@b@@");
+}
+
+TEST(PackedTexts, DecimalComma) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "0"},    {"12.5", "12,5"},       {".5", "0,5"},  {".", "0"},
+      {"5.", "5,"}, {"1.234.5", "1,234,5"}, {"-.5", "-,5"}, {"abc", "abc"}};
+  for (const auto& [typed, result] : cases) EXPECT_EQ(ToDecimalComma(typed), result);
+}
+
+TEST(MaterialLines, AreAlways106Characters) {
+  const MaterialLine line = {"Βίδες", "AB", "", 12.5f, 1, 3, 4};
+  const QString packed =
+      "Βίδες" + QString(45, '@') + "AB" + QString(38, '@') + "0012,50" + "01" + "03" + "00004";
+  EXPECT_EQ(PackMaterialLine(line), packed);
+  EXPECT_EQ(UnpackMaterialLine(packed + "more"), line);
+
+  EXPECT_EQ(Len(PackMaterialLine({.description = QString(60, 'x'), .code = QString(21, 'y')})),
+            106);
+  for (const MaterialLine& misfit :
+       {MaterialLine{.price = 9999.996f}, MaterialLine{.price = -1}, MaterialLine{.currency = 100},
+        MaterialLine{.quantity = 100000}}) {
+    EXPECT_THROW(PackMaterialLine(misfit), Error);
+  }
+}
+
+TEST(MaterialLines, ReadWhatTheyCan) {
+  const QString packed = PackMaterialLine({"a", "b", "c", 1, 2, 3, 4});
+  EXPECT_EQ(UnpackMaterialLine(packed.left(105)), MaterialLine());
+  EXPECT_EQ(UnpackMaterialLine(QString(packed).replace(90, 9, "@@@@@@@-1")),
+            (MaterialLine{"a", "b", "c", 0, 0, 3, 4}));
+}
+
+TEST(TextHelpers, Normalise) {
+  EXPECT_EQ(StripSeparators(" AB-12/3 (x)|. "), "AB123x");
+  EXPECT_EQ(RemoveSpaces(" A B\t C "), "AB\tC");
+  EXPECT_EQ(GreekToLatin("Ξύλο 3 ΘθΨΥΆς"), "KSulo 3 TH8PSYΆs");
+  EXPECT_EQ(CodeFromText("θύρα-12"), "8ΎRA12");
+  EXPECT_EQ(CodeFromText("Θ.Κ. ab_c'"), "TKABC");
+  EXPECT_EQ(CodeFromText("άέήίΰςωόώϊΐΆΫ"), "AEHIUSWΌΏΪΐΆΫ");
+  EXPECT_EQ(FolderOf(" /data/file.mdb"), "/data/");
+  EXPECT_EQ(FolderOf("file.mdb"), "");
+}
+
+TEST(FormHelpers, SelectByItemDataFallsBackToTheFirstEntry) {
+  ComboBox combo;
+  SelectByItemData(combo, 7);
+  EXPECT_EQ(combo.ListIndex(), -1);
+  for (const int id : {4, 7, 7, 0}) combo.AddItem("id " + NumberText(id), id);
+
+  const std::pair<Value, int> cases[] = {{7, 1}, {9, 0}, {"", 3}, {"6,8", 1}, {Value(), 3}};
+  for (const auto& [id, index] : cases) {
+    SelectByItemData(combo, id);
+    EXPECT_EQ(combo.ListIndex(), index) << id.ToText().toStdString();
+  }
+  EXPECT_EQ(ListTextByItemData(combo, 4), "id 4");
+  EXPECT_EQ(ListTextByItemData(combo, 9), "");
+}
+
+TEST(FormHelpers, CopiesAGridWithItsHeadings) {
+  Grid grid(2);
+  grid.SetText(0, 0, "a");
+  grid.SetDataRows({{"c", "d"}});
+  CopyGridToClipboard(grid);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\t\t\rc\td\t\r");
+}
+
+}  // namespace
+}  // namespace lumivar::test

@@ -1,0 +1,162 @@
+#include <QElapsedTimer>
+
+#include "app/menu_actions.h"
+#include "core/parameters.h"
+#include "core/rates.h"
+#include "core/splash_screen.h"
+#include "platform/system/files.h"
+#include "support/screen_test.h"
+
+namespace lumivar::test {
+namespace {
+
+TEST(SuiteRoot, IsCutBeforeBin) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/opt/Suite/BIN", "/opt/Suite"},
+      {"/home/bingo/suite/bin", "/home/bingo/suite"},
+      {"/a/bin/custom/bin", "/a"},
+      {"/a/bin64", "/a"}};
+  for (const auto& [folder, root] : cases) EXPECT_EQ(SuiteRootOf(folder), root);
+  EXPECT_THROW(SuiteRootOf("/opt/cabin"), Error);
+}
+
+class Starting : public SuiteTest {
+ protected:
+  void ChangeParameters(const QString& sql) { suite.Connect(kResourceDatabase).RunScript(sql); }
+
+  void UseNetworkDatabase(const QString& file) {
+    ChangeParameters("update pm_boolean set Timi = 1; update pm_keimeno250 set Timi = '" + file +
+                     "'");
+  }
+
+  QString local = suite.Root() + kDataFolder + kMainDatabase;
+};
+
+TEST_F(Starting, OpensTheNetworkDatabaseAndMarksTheMenu) {
+  const QString shared = suite.Root() + "/share";
+  QDir().mkpath(shared);
+  QFile::copy(local, shared + "/OTHER.MDB");
+  UseNetworkDatabase(shared + "/other.mdb");
+  suite.Start();
+  EXPECT_EQ(MainConnectionString().File(), shared + "/OTHER.MDB");
+  EXPECT_EQ(DatabaseFolder(), shared);
+  EXPECT_TRUE(IsShown("Image1"));
+}
+
+TEST_F(Starting, FallsBackToTheLocalDatabase) {
+  WriteFile(suite.Root() + "/damaged.mdb", "not a database");
+  WriteFile(suite.Root() + "/notes.txt", "");
+  const std::pair<QString, QString> cases[] = {
+      {"", ""},
+      {suite.Root() + "/notes.txt", ""},
+      {"/nowhere/dorvo.mdb",
+       "No connection to network! (dorvo) \n[ /nowhere/dorvo.mdb ]\n\n"
+       "Opening from:\n[ " +
+           suite.Root() + "/dataloc ]"},
+      {suite.Root() + "/damaged.mdb", "is damaged"}};
+  for (const auto& [file, message] : cases) {
+    UseNetworkDatabase(file);
+    if (!message.isEmpty()) ExpectMessage(message);
+    suite.Start();
+    EXPECT_EQ(MainConnectionString().File(), local);
+    EXPECT_EQ(DatabaseFolder(), DataFolder());
+    EXPECT_FALSE(IsShown("Image1"));
+  }
+}
+
+TEST_F(Starting, MissingAndUnusableParametersHaveDefaults) {
+  for (const char* change : {"update pm_integer set Timi = -5", "update pm_integer set Timi = null",
+                             "update pm_integer set Timi = 99999", "delete from pm_integer"}) {
+    ChangeParameters(change);
+    suite.Start();
+    EXPECT_EQ(UiLanguage(), 1) << change;
+    EXPECT_EQ(FontCharset(), 0) << change;
+  }
+
+  ChangeParameters("delete from pm_boolean; delete from pm_keimeno250");
+  ExpectMessage("[ -1 ]");
+  suite.Start();
+  EXPECT_EQ(ReadParameter(3, ParameterTable{0}), Value(-1));
+}
+
+TEST_F(Starting, FailsWithoutItsDatabaseAndDoesNotMakeOne) {
+  QFile::remove(local);
+  EXPECT_THROW(Load<Form4>(ProgramMenuActions()), Error);
+  EXPECT_TRUE(Form::LoadedForms().empty());
+  EXPECT_FALSE(FileExists(local));
+}
+
+TEST_F(Starting, TheSplashHandsOverToTheMainWindow) {
+  Load<Form4>(ProgramMenuActions()).Show();
+  EXPECT_EQ(TextOf("Label1(1)"), "materials management");
+  QElapsedTimer shown;
+  shown.start();
+  while (Loaded<Form4>() && !shown.hasExpired(20000)) Wait(50);
+  EXPECT_GT(shown.elapsed(), 1000);
+  const std::unique_ptr<QWidget> window(FrontScreen().window());
+  EXPECT_EQ(window->windowTitle(), "Materials management");
+}
+
+TEST_F(Starting, TranslateFallsBackToTheKey) {
+  AllowUntranslatedKeys();
+  ChangeParameters(R"(insert into glossa (greeklish, english) values
+      ('It''s', ' text '), ('Empty', null), ('Blank', ' '), ('Blanks', '  '))");
+  suite.Start();
+  const std::pair<const char*, const char*> cases[] = {{"IT'S", "text"},
+                                                       {"No such key", "NO SUCH KEY"},
+                                                       {" Ylika ", "YLIKA"},
+                                                       {"Empty", "Empty"},
+                                                       {"Blank", "Blank"},
+                                                       {"Blanks", "  "},
+                                                       {" ", ""}};
+  for (const auto& [key, text] : cases) EXPECT_EQ(Translate(key), text);
+
+  suite.SetLanguage(7);
+  suite.Start();
+  EXPECT_EQ(Translate("Ylika"), "Ylika");
+}
+
+using Translation = ScreenTest;
+
+TEST_F(Translation, ReachesMarkedCaptionsToolTipsTabsAndTheTitle) {
+  struct Tabbed : Form {
+    Tabbed() : Form("Tabbed", "~Ekptoseis") {}
+    Label& marked = Add<Label>("marked", " ~Xromata ");
+    Label& plain = Add<Label>("plain", "Xromata");
+    TabControl& tabs = Add<TabControl>("tabs");
+  };
+  Tabbed& form = Load<Tabbed>();
+  form.plain.SetToolTipText("meta");
+  for (const char* caption : {"Seira", "~Axia", "Kodikos"}) form.tabs.AddTab(caption, Column({}));
+  form.tabs.SetTab(1);
+  TranslateForm(form);
+  TranslateTabCaptions(form.tabs);
+
+  EXPECT_EQ((QStringList{form.Caption(), form.marked.Caption(), form.plain.Caption(),
+                         form.plain.ToolTipText(), form.tabs.TabCaption(0), form.tabs.Caption()}),
+            (QStringList{"Discounts", "Colours", "Xromata", "Next", "Series", "Price"}));
+}
+
+using RateCaches = ScreenTest;
+
+TEST_F(RateCaches, OfferOnlyRowsWithASymbolAndAtMost99) {
+  MainConnection().RunScript(R"(
+      update NOMISMATA set Symbolo = '  ' where ID = 2;
+      update NOMISMATA set Symbolo = 'ABCD', Perirafi = 'Long' where ID = 3;
+      insert into EKPTOSEIS (Symbolo) select 'x' from NOMISMATA)");
+  LoadRateTables();
+  ComboBox combo;
+  FillRateCombo(combo, RateKind::kCurrencies);
+  EXPECT_EQ(combo.ListCount(), 2);
+  EXPECT_EQ(combo.Text(), "€");
+  EXPECT_EQ(ListTextByItemData(combo, 3), "ABC");
+  EXPECT_EQ(CurrencyTable()[1].Perigrafi, "Long");
+  EXPECT_EQ(DiscountTable().size(), 99u);
+
+  MainConnection().RunScript("drop table EKPTOSEIS");
+  LoadRateTables();
+  EXPECT_TRUE(DiscountTable().empty());
+}
+
+}  // namespace
+}  // namespace lumivar::test

@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include <QTemporaryDir>
+
+#include "platform/database/connection.h"
+#include "platform/system/files.h"
+#include "support/printers.h"
+
+namespace lumivar {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+class Database : public testing::Test {
+ protected:
+  Database() {
+    database.RunScript(R"(create table Items (
+        ID INTEGER primary key autoincrement, Name VARCHAR(5) collate nocase, Memo TEXT,
+        Price FLOAT default 0, Count SMALLINT default 0, Small TINYINT default 0,
+        Used BOOLEAN default 0, _Κ1 DOUBLE default 7))");
+  }
+
+  int Add(const QString& name) {
+    Record row = database.AddNew("Items");
+    row["Name"] = name;
+    row.Update();
+    return row.Id();
+  }
+
+  std::vector<int> Ids(const Query& query) {
+    std::vector<int> ids;
+    for (const Record& row : database.Open(query)) ids.push_back(row.Id());
+    return ids;
+  }
+
+  static constexpr char kPassword[] = "it's a \"secret\";";
+  QTemporaryDir folder;
+  ConnectionString source{folder.filePath("a.mdb"), kPassword};
+  Connection database = Connection::Create(source);
+};
+
+TEST_F(Database, AFileThatCannotBeOpenedIsAClearErrorAndStaysUntouched) {
+  WriteFile(folder.filePath("foreign.mdb"), QByteArray(9000, 'x'));
+  WriteFile(folder.filePath("empty.mdb"), {});
+  WriteFile(folder.filePath("cut.mdb"), ReadFile(source.File()).left(1000));
+  for (const ConnectionString& bad :
+       {source.WithFile(folder.filePath("foreign.mdb")),
+        source.WithFile(folder.filePath("empty.mdb")), source.WithFile(folder.filePath("cut.mdb")),
+        ConnectionString(source.File(), "another secret")}) {
+    const QByteArray before = ReadFile(bad.File());
+    EXPECT_THAT([&] { Connection{bad}; }, ThrowsMessage<Error>(AllOf(HasSubstr("another password"),
+                                                                     Not(HasSubstr("secret")))))
+        << bad.File().toStdString();
+    EXPECT_EQ(ReadFile(bad.File()), before);
+  }
+
+  const QString missing = folder.filePath("missing.mdb");
+  EXPECT_THAT([&] { Connection{source.WithFile(missing)}; },
+              ThrowsMessage<Error>(HasSubstr("not found")));
+  EXPECT_FALSE(FileExists(missing));
+}
+
+TEST_F(Database, ValuesComeBackExactly) {
+  const QString memo = QChar(0xFEFF) + QString("a'") + QChar(0) + "ώ😀 ";
+  Record row = database.AddNew("items");
+  row["name"] = "Κάσα😀";
+  row["Memo"] = memo;
+  row["Price"] = "0.8";
+  row["Count"] = 2.5;
+  row["Used"] = -1;
+  EXPECT_EQ(row.Number("_κ1"), 7);
+  row.Update();
+
+  const Record stored = Connection(source).Get("Items", row.Id());
+  EXPECT_EQ(stored["Name"], Value("Κάσα😀"));
+  EXPECT_EQ(stored["Memo"], Value(memo));
+  EXPECT_EQ(stored["Price"], Value(0.8f));
+  EXPECT_EQ(stored["Count"], Value(2));
+  EXPECT_EQ(database.Count(Query("Items").Where("Used = 1 and Price = 0.8")), 1);
+
+  row["Small"] = 3;  // a record that has been added updates its own row
+  row.Update();
+  EXPECT_EQ(database.Count(Query("Items")), 1);
+}
+
+TEST_F(Database, AValueThatDoesNotFitIsRefusedByName) {
+  const std::pair<const char*, Value> misfits[] = {
+      {"Name", "abcdef"}, {"Count", 32768}, {"Small", -1}, {"Price", "1,2x"}, {"Price", 1e39}};
+  Record row = database.AddNew("Items");
+  for (const auto& [column, value] : misfits) {
+    EXPECT_THAT(([&, column = column, value = value] { row[column] = value; }),
+                ThrowsMessage<Error>(HasSubstr(column)));
+  }
+  EXPECT_THROW(row["Nothing"] = 1, Error);
+  EXPECT_THROW(database.Open(Query("Items").Columns({"Nothing"})), Error);
+}
+
+TEST_F(Database, ComparesGreekWithoutCaseBreaksTiesByIdAndNeverReusesOne) {
+  for (const char* name : {"ήλος", "ΒΊΔΑ", "x' --", "βίδα", "last"}) Add(name);
+  database.Get("Items", 5).Delete();
+  EXPECT_EQ(Add("Άκρο"), 6);
+
+  EXPECT_THAT(Ids(Query("Items").Where("Name = ?", "Βίδα")), ElementsAre(2, 4));
+  EXPECT_THAT(Ids(Query("Items").Where("Name = ?", "x' --")), ElementsAre(3));
+  EXPECT_THAT(Ids(Query("Items").OrderBy("Name")), ElementsAre(3, 6, 2, 4, 1));
+}
+
+TEST_F(Database, UpdateKeepsWhatAnotherUserWroteOrFails) {
+  const int id = Add("a");
+  const Connection other(source);
+  Record mine = database.Get("Items", id);
+  other.RunScript("update Items set Count = 9");
+
+  mine["Name"] = "b";
+  mine.Update();
+  EXPECT_EQ(other.Get("Items", id).Integer("Count"), 9);
+
+  mine["Count"] = 1;
+  EXPECT_THAT([&] { mine.Update(); }, ThrowsMessage<Error>(HasSubstr("Another user")));
+  other.RunScript("delete from Items");  // also shows that the failure left no lock behind
+  EXPECT_THAT([&] { mine.Update(); }, ThrowsMessage<Error>(HasSubstr("no longer exists")));
+}
+
+TEST_F(Database, ATransactionIsAllOrNothing) {
+  {
+    const Transaction abandoned(database);
+    Add("a");
+    Transaction inner(database);
+    Add("b");
+    inner.Commit();
+  }
+  EXPECT_EQ(database.Count(Query("Items")), 0);
+
+  Transaction outer(database);
+  Add("c");
+  {
+    const Transaction abandoned(database);
+    Add("d");
+  }
+  outer.Commit();
+  EXPECT_EQ(Connection(source).Count(Query("Items")), 1);
+}
+
+TEST_F(Database, NothingIsWrittenAfterTheLibraryGaveUpATransaction) {
+  Transaction transaction(database);
+  Add("a");
+  database.RunScript("rollback");  // as SQLite does by itself when the disk is full
+  EXPECT_THROW(Add("b"), Error);
+  EXPECT_THROW(transaction.Commit(), Error);
+  EXPECT_EQ(database.Count(Query("Items")), 0);
+}
+
+TEST_F(Database, ARecordDoesNotWriteAfterItsConnectionWasReplaced) {
+  Record row = database.Get("Items", Add("a"));
+  database = Connection(source);
+  row["Name"] = "b";
+  EXPECT_THROW(row.Update(), Error);
+}
+
+}  // namespace
+}  // namespace lumivar

@@ -1,0 +1,245 @@
+#include <QClipboard>
+#include <QTest>
+
+#include "platform/forms/pictures.h"
+#include "platform/forms/waiting.h"
+#include "support/layout_faults.h"
+#include "support/screen_test.h"
+
+namespace lumivar::test {
+namespace {
+
+/// One of each control. Its events write their names into a log.
+class Sampler : public Form {
+ public:
+  Sampler() : Form("Sampler") {
+    Cover.Lay(Column({Inner}));
+    Cover.SetVisible(false);
+    Editor.SetVisible(false);
+    Lay(Column({Table({{"Width", Text}, {"Kind", Combo}}), Check,
+                Group("Left", Row({Option[0], Option[1]})), Group("Right", Option[5]), List,
+                Stack({Cells, Cover}), Button}));
+    for (const char* entry : {"a", "b", "c"}) {
+      Combo.AddItem(entry, entry[0]);
+      List.AddItem(entry, entry[0]);
+    }
+    Cells.SetDataRows({{"1", "x"}, {"2", "y"}, {"3", "z"}});
+    Cells.SetColWidth(0, 1);
+
+    for (Control* control : ControlsIn(*this)) {
+      control->Click += [this, control] { log << control->Widget().objectName(); };
+    }
+    Text.Change += [this] { log << "Change"; };
+    Text.LostFocus += [this] { log << "LostFocus"; };
+    Combo.Chosen += [this] { log << "Chosen"; };
+    Check.MouseUp += [this](Mouse&) { log << "MouseUp " + NumberText(Check.Value()); };
+    List.MouseUp += [this](Mouse&) { log << "MouseUp " + NumberText(int{List.Ticked(1)}); };
+    Cells.RowChanged += [this] { log << "Row " + NumberText(Cells.CurrentRow()); };
+  }
+
+  QString TakeLog() { return std::exchange(log, {}).join(", "); }
+
+  CommandButton& Button = Add<CommandButton>("Button", "Go");
+  TextBox& Text = Add<TextBox>("Text", "", 3);
+  ComboBox& Combo = Add<ComboBox>("Combo");
+  CheckBox& Check = Add<CheckBox>("Check", "R&D");
+  ControlArray<OptionButton> Option =
+      AddArray<OptionButton>("Option", {{0, "a"}, {1, "b"}, {5, "c"}});
+  ListBox& List = Add<ListBox>("List", ListBox::kTicked);
+  Grid& Cells = Add<Grid>("Cells", 2);
+  TextBox& Editor = Add<TextBox>("Editor");
+  Frame& Cover = Add<Frame>("Cover", "Cover");
+  TextBox& Inner = Add<TextBox>("Inner");
+  QStringList log;
+};
+
+class Forms : public ScreenTest {
+ protected:
+  Forms() { Settle(); }
+  static QString Focused() { return QApplication::focusWidget()->objectName(); }
+
+  Form3& menu = *Loaded<Form3>();
+  Sampler& form = menu.Open<Sampler>();
+};
+
+TEST_F(Forms, AValueSetFromCodeRaisesItsEventOnceAndFillingIsSilent) {
+  EXPECT_EQ(form.Combo.ListIndex(), -1);
+  EXPECT_EQ(form.List.ListIndex(), -1);
+  for (int round = 0; round < 2; ++round) {
+    form.Text.SetText("x");
+    form.Combo.SetListIndex(1);
+    form.Check.SetValue(1);
+    form.Option[1].SetValue(true);
+    form.List.SetListIndex(2);
+    form.List.SetTicked(0, true);
+    form.Cells.SelectRow(2);
+  }
+  EXPECT_EQ(form.TakeLog(), "Change, Combo, Check, Option(1), List, List, Row 2");
+
+  form.List.SetList(2, "renamed");
+  EXPECT_EQ(form.List.SelectedData(), 'c');
+  form.Combo.Clear();
+  form.List.Clear();
+  form.Combo.AddItem("first");
+  EXPECT_EQ(form.Combo.ListIndex(), -1);
+  EXPECT_EQ(form.TakeLog(), "");
+}
+
+TEST_F(Forms, OptionsGroupByContainerAndMayHaveNoneChosen) {
+  for (const char* name : {"Option(0)", "Option(5)", "Option(5)", "Option(1)"}) Click(name);
+  EXPECT_FALSE(form.Option[0].Value());
+  EXPECT_TRUE(form.Option[1].Value() && form.Option[5].Value());
+  form.Option[1].SetValue(false);
+  EXPECT_EQ(form.Option.Chosen(), 5);
+}
+
+TEST_F(Forms, AMaximumLengthLimitsTypingAndPastingOnly) {
+  Type("Text", "αβγδ");
+  EXPECT_EQ(form.Text.Text(), "αβγ");
+  QGuiApplication::clipboard()->setText("123456");
+  Press(Qt::Key_Backspace);
+  Press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form.Text.Text(), "αβ1");
+
+  form.Text.SetText("stored text");
+  TypeText("x");
+  Press(Qt::Key_Backspace);
+  EXPECT_EQ(form.Text.Text(), "stored tex");
+  EXPECT_THAT([&] { form.Text.Number(); },
+              testing::ThrowsMessage<Error>(testing::HasSubstr("Width")));
+}
+
+TEST_F(Forms, EventsComeInTheirOrder) {
+  Click("Check");
+  EXPECT_EQ(form.TakeLog(), "LostFocus, Check, MouseUp 1");
+  ToggleTick("List", 1);
+  EXPECT_EQ(form.TakeLog(), "List, List, MouseUp 1");
+  Choose("Combo", 2);
+  Choose("Combo", 2);
+  EXPECT_EQ(form.TakeLog(), "Combo, Chosen, Chosen");
+
+  Click("Text");
+  ExpectMessage("hello");
+  MessageBox("hello", "title");
+  EXPECT_EQ(form.TakeLog(), "");
+}
+
+TEST_F(Forms, OwnFlagsDoNotDependOnParents) {
+  form.SetEnabled(false);
+  EXPECT_TRUE(form.Inner.Visible() && form.Inner.Enabled());
+  EXPECT_FALSE(form.Cover.Visible());
+  EXPECT_EQ(form.Check.Caption(), "R&D");
+}
+
+TEST_F(Forms, TabFollowsTheLayoutAndSkipsWhatAFrameCovers) {
+  form.Option[1].SetValue(true);
+  Click("Text");
+  QStringList stops;
+  for (int step = 0; step < 8; ++step) {
+    Press(Qt::Key_Tab);
+    stops << Focused();
+  }
+  EXPECT_EQ(stops.join(' '), "Combo Check Option(1) Option(5) List Cells Button Text");
+  EXPECT_EQ(form.List.ListIndex(), -1);
+  EXPECT_FALSE(form.Cells.HasCurrentRow());
+
+  ClickCell("Cells", 1, 1);
+  form.Cover.SetVisible(true);
+  Settle();
+  EXPECT_EQ(Focused(), "Inner");
+  Press(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(Focused(), "List");
+  EXPECT_THROW(ClickCell("Cells", 1, 1), DriverError);
+}
+
+TEST_F(Forms, TheGridFollowsTheKeyboardButNotItsEditorsKeys) {
+  form.Cells.SelectRow(1);
+  form.Cells.SetFocus();
+  Press(Qt::Key_Down);
+  EXPECT_EQ(form.Cells.CurrentRow(), 2);
+
+  form.Cells.ShowEditor(form.Editor, 2, 1);
+  Press(Qt::Key_Down);
+  EXPECT_EQ(form.Cells.CurrentRow(), 2);
+  EXPECT_EQ(form.Editor.geometry(), form.Cells.visualRect(form.Cells.currentIndex()));
+  form.Editor.SetVisible(false);
+  EXPECT_EQ(Focused(), "Cells");
+
+  form.TakeLog();
+  form.Cells.SetRows(2);
+  EXPECT_EQ(form.TakeLog(), "Row 0");
+}
+
+TEST_F(Forms, AnErrorInANestedHandlerIsOneMessageAndEndsTheAction) {
+  form.Check.Click += [] { throw std::out_of_range("broken"); };
+  form.Button.Click += [&] {
+    form.Check.SetValue(1);
+    form.Text.SetText("not reached");
+  };
+  ExpectMessage("broken");
+  Click("Button");
+  EXPECT_EQ(form.Text.Text(), "");
+}
+
+TEST_F(Forms, AWaitingHandlerTakesNoInputAndKeepsItsWindow) {
+  int runs = 0;
+  form.Button.Click += [&] {
+    if (++runs > 1) return;
+    QTimer::singleShot(0, &form, [&] {
+      QTest::mouseClick(&form.Button, Qt::LeftButton);
+      QTest::keyClick(&form.Button, Qt::Key_Space);
+      suite.MainWindow().close();
+    });
+    Pause(0.05f);
+  };
+  Click("Button");
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(suite.MainWindow().isVisible());
+}
+
+TEST_F(Forms, AScreenUnloadsFromItsOwnHandlerAndStartsAfresh) {
+  EXPECT_THROW(Click("Form3/Command2"), DriverError);
+  const QPointer<Sampler> first = &form;
+  form.Button.Click += [&] {
+    form.Unload();
+    MessageBox("after", "title");
+    form.Text.SetText("it is still there");
+  };
+  ExpectMessage("after");
+  Click("Button");
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(menu.Enabled());
+  EXPECT_EQ(menu.Open<Sampler>().Text.Text(), "");
+}
+
+TEST_F(Forms, AScreenWhoseLoadFailsLeavesItsOpenerUsable) {
+  struct Failing : Form {
+    Failing() : Form("Failing") {}
+    void OnLoad() override { throw Error("no"); }
+  };
+  EXPECT_THROW(form.Open<Failing>(), Error);
+  EXPECT_EQ(Loaded<Failing>(), nullptr);
+  EXPECT_TRUE(form.Enabled());
+}
+
+TEST_F(Forms, PicturesLoadByContent) {
+  QImage picture(3, 2, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  SavePicture(picture, DataFolder() + "/a.JPG");
+  EXPECT_EQ(LoadPicture(DataFolder() + "/A.jpg").toImage().pixelColor(2, 1), Qt::red);
+  EXPECT_TRUE(LoadPicture(DataFolder() + kSettingsFile).isNull());
+}
+
+TEST_F(Forms, TheLayoutCheckFindsWhatIsClippedOrOutside) {
+  EXPECT_EQ(LayoutFaults(form), QStringList());
+  form.Check.setFixedWidth(20);
+  form.Editor.SetVisible(true);
+  form.Editor.Place(-300, 0, 330, 150);
+  Settle();
+  EXPECT_THAT(LayoutFaults(form),
+              testing::UnorderedElementsAre("Check has a clipped caption",
+                                            "Editor reaches outside its frame"));
+}
+
+}  // namespace
+}  // namespace lumivar::test

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "platform/system/files.h"
+#include "platform/system/single_instance.h"
+#include "platform/values/error.h"
+#include "support/printers.h"
+
+namespace lumivar {
+namespace {
+
+TEST(Files, NamesMatchWithoutRegardToCase) {
+  const QTemporaryDir folder;
+  QDir(folder.path()).mkdir("Ppic");
+  WriteFile(folder.filePath("Ppic/Κάσα.jpg"), "old");
+  WriteFile(folder.filePath("PPIC/ΚΆΣΑ.JPG"), "new");
+  EXPECT_EQ(ListFiles(folder.filePath("ppic"), "*.JPG"), QStringList{"Κάσα.jpg"});
+  EXPECT_EQ(ReadFile(folder.filePath("ppic/κάσα.jpg")), "new");
+}
+
+TEST(Files, AFailedWriteLeavesTheEarlierFileAndNothingElse) {
+  const QTemporaryDir folder;
+  const QString file = folder.filePath("a.ini");
+  WriteFile(file, "old");
+  const auto fail_half_way = [](const QString& temporary) {
+    WriteFile(temporary, "ne");
+    throw Error("full");
+  };
+  EXPECT_THROW(ReplaceFile(file, fail_half_way), Error);
+  EXPECT_THROW(WriteTextLines(file, {"漢"}), Error);
+  EXPECT_THROW(WriteFile(folder.filePath("missing/a.ini"), "x"), Error);
+  EXPECT_EQ(ReadFile(file), "old");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(Files, TextIsGreekCodePageWithCrLf) {
+  const QTemporaryDir folder;
+  const QString file = folder.filePath("a.ini");
+  WriteTextLines(file, {"Άω€", ""});
+  EXPECT_EQ(ReadFile(file), "\xA2\xF9\x80\r\n\r\n");
+  WriteFile(file, "\xC1\n\r\nb");
+  EXPECT_EQ(ReadTextLines(file), (QStringList{"Α", "", "b"}));
+}
+
+TEST(Files, APlainNameCannotLeaveItsFolder) {
+  EXPECT_TRUE(IsPlainFileName("Αλουμίνια 2.0_METAF.mdb"));
+  for (const char* name : {"", " ", "..", "../a", "a\\b", "c:a", "a\nb"}) {
+    EXPECT_FALSE(IsPlainFileName(name)) << name;
+  }
+}
+
+TEST(SingleInstance, OnlyTheFirstRunsAndItLeavesNothingBehind) {
+  const QTemporaryDir unique;
+  {
+    const SingleInstance first(unique.path());
+    EXPECT_FALSE(first.AnotherIsRunning());
+    EXPECT_TRUE(SingleInstance(unique.path()).AnotherIsRunning());
+  }
+  EXPECT_FALSE(SingleInstance(unique.path()).AnotherIsRunning());
+}
+
+}  // namespace
+}  // namespace lumivar

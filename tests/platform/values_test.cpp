@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "platform/values/error.h"
+#include "platform/values/number.h"
+#include "platform/values/slots.h"
+#include "platform/values/text.h"
+#include "support/printers.h"
+
+namespace lumivar {
+namespace {
+
+TEST(Numbers, APointIsDecimalUnlessThereIsAComma) {
+  const std::pair<const char*, double> numbers[] = {
+      {"12.5", 12.5}, {"12,5", 12.5}, {" -0,25 ", -0.25}, {"1.234", 1.234}, {"1.234,5", 1234.5},
+      {",5", 0.5},    {"5,", 5},      {"+7", 7},          {"1E3", 1000}};
+  for (const auto& [text, number] : numbers) EXPECT_EQ(ParseNumber(text), number) << text;
+
+  for (const char* text : {"", " ", "abc", "1,2,3", "1.2.3", "1,234.5", "12.5,0", "1 2", "-", "+-1",
+                           "inf", "nan", "1e999", "0x10", "5\t", "٣"}) {
+    EXPECT_EQ(ParseNumber(text), std::nullopt) << text;
+  }
+}
+
+TEST(Numbers, MasksRoundAwayFromZeroAndWholeNumbersToEven) {
+  EXPECT_EQ(Format(12.5, "0000.00"), "0012,50");
+  EXPECT_EQ(Format(1.005f, "0.00"), "1,01");
+  EXPECT_EQ(Format(2.5, "00"), "03");
+  EXPECT_EQ(Format(-2.5, "00"), "-03");
+  EXPECT_EQ(Format(99.95, "00.0"), "100,0");
+  EXPECT_EQ(Format(-0.004, "0.00"), "0,00");
+  EXPECT_EQ(Format(7, "00000"), "00007");
+
+  EXPECT_EQ(RoundToEven(2.5), 2);
+  EXPECT_EQ(RoundToEven(3.5), 4);
+  EXPECT_EQ(RoundToEven(3e9), std::nullopt);
+}
+
+TEST(Numbers, SinglesShowInTheirShortestForm) {
+  EXPECT_EQ(NumberText(0.8f), "0,8");
+  EXPECT_EQ(NumberText(6000.0f), "6000");
+  EXPECT_EQ(NumberText(-0.0), "0");
+  EXPECT_EQ(Value(1.0837f).ToText(), "1,0837");
+}
+
+TEST(Texts, CountCharactersAndKeepAccents) {
+  const QString text = "α😀βγ";
+  EXPECT_EQ(Len(text), 4);
+  EXPECT_EQ(Mid(text, 2, 2), "😀β");
+  EXPECT_EQ(Right(text, 3), "😀βγ");
+  EXPECT_EQ(Mid(text, 9, 2), "");
+  EXPECT_EQ(Trim("  \ta b\n "), "\ta b\n");
+  EXPECT_EQ(UCase("θύρας ΐß"), "ΘΎΡΑΣ ΐß");
+}
+
+TEST(Texts, CompareInDictionaryOrderWithoutCase) {
+  EXPECT_TRUE(EqualNoCase(u"Οδηγός", u"ΟΔΗΓΌΣ"));
+  EXPECT_FALSE(EqualNoCase(u"οδηγός", u"οδηγος"));
+  EXPECT_GT(CompareNoCase(u"ήλος", u"βίδα"), 0);
+  EXPECT_LT(CompareNoCase(u"ab", u"AB1"), 0);
+}
+
+TEST(Slots, NothingThatWouldShiftTheTextIsWritten) {
+  EXPECT_EQ(SlotWriter().Text(" 😀 ", 3, "a").Number(99.94, "00.0", "b").Flag(true).Packed(),
+            "😀@@99,91");
+  EXPECT_EQ(SlotWriter().SignedNumber(-5, "000", "a").SignedNumber(999, "000", "a").Packed(),
+            "-05999");
+  EXPECT_THROW(SlotWriter().Text("abcd", 3, "a"), Error);
+  EXPECT_THROW(SlotWriter().Number(99.95, "00.0", "a"), Error);
+  EXPECT_THROW(SlotWriter().Number(-1, "000", "a"), Error);
+  EXPECT_THROW(SlotWriter().SignedNumber(-100, "000", "a"), Error);
+}
+
+TEST(Slots, WhatIsMissingOrUnreadableReadsAsNothing) {
+  SlotReader slots("😀@@xx12,51");
+  EXPECT_EQ(slots.Text(3), "😀");
+  EXPECT_EQ(slots.Integer("00"), 0);
+  EXPECT_EQ(slots.Number("00.0"), 12.5);
+  EXPECT_TRUE(slots.Flag());
+  EXPECT_FALSE(slots.Flag());
+  EXPECT_EQ(slots.Text(5), "");
+}
+
+TEST(Errors, TranslateTheirKeysButNotTheirData) {
+  const Error error("%1 and %2", {"50%2", "~key"});
+  EXPECT_EQ(error.Message([](const QString& key) { return "<" + key + ">"; }), "<50%2 and <key>>");
+}
+
+}  // namespace
+}  // namespace lumivar

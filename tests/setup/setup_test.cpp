@@ -1,0 +1,133 @@
+#include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "platform/system/files.h"
+#include "setup/suite_setup.h"
+#include "support/screen_test.h"
+
+namespace lumivar::test {
+namespace {
+
+/// What the stock shell prints, errors included.
+QString AskStockShell(const QString& file, const QString& password, const QString& sql) {
+  QProcess shell;
+  shell.setProcessChannelMode(QProcess::MergedChannels);
+  shell.start("sqlcipher", {file});
+  const QString key = "pragma key = '" + password + "'; pragma cipher_page_size = 4096;\n";
+  shell.write(((password.isEmpty() ? "" : key) + sql).toUtf8());
+  shell.closeWriteChannel();
+  shell.waitForFinished();
+  return QString::fromUtf8(shell.readAll()).trimmed();
+}
+
+class Installation : public SuiteTest {
+ protected:
+  QString data = suite.Root() + kDataFolder;
+  QString password = ReadDatabasePassword(data);
+};
+
+TEST_F(Installation, TheStockShellChecksEveryDatabaseButOnlyWithThePassword) {
+  EXPECT_EQ(password.size(), 16);
+  suite.Start();
+  for (const char* code : {"ώρα", "Βίδα", "άκρο", "ΒΆΣΗ"}) {
+    for (const char* table : {"DIAFORA", "PROFIL"}) {
+      AddRow(table, {{"Kodikos", code}, {"Perigrafi", code}});
+    }
+  }
+  for (const char* name : {kMainDatabase, kResourceDatabase, kTransferTemplate}) {
+    EXPECT_EQ(AskStockShell(data + name, password, "pragma integrity_check;"), "ok") << name;
+    EXPECT_TRUE(AskStockShell(data + name, "", "pragma integrity_check;").contains("encrypted"));
+  }
+}
+
+TEST_F(Installation, EveryColumnHasATypeThatTheProgramKnows) {
+  static const QRegularExpression kKnown(
+      R"(^\S+\s+(INTEGER primary key.*|(BOOLEAN|TINYINT|SMALLINT|INTEGER|FLOAT|DOUBLE)\s+default 0|)"
+      R"((VARCHAR\(\d+\)|TEXT)\s+collate nocase)$)");
+  QString sql = AskStockShell(data + kMainDatabase, password,
+                              "select sql from sqlite_master where sql like 'create table%' and "
+                              "name <> 'sqlite_sequence';");
+  sql.remove(QRegularExpression("--.*|CREATE TABLE \\S+ \\("));
+  const QStringList columns = sql.split(QRegularExpression(",|\n\\)"), Qt::SkipEmptyParts);
+  EXPECT_GT(columns.size(), 200);
+  for (const QString& column : columns) {
+    EXPECT_TRUE(kKnown.match(column.trimmed()).hasMatch()) << column.toStdString();
+  }
+}
+
+TEST_F(Installation, DeliversFreeSlotsWithTheirColoursAndAMatchingTemplate) {
+  const Connection main = suite.Connect(kMainDatabase);
+  for (const auto kind :
+       {CatalogueKind::kProfiles, CatalogueKind::kRollingShutters, CatalogueKind::kNets}) {
+    EXPECT_EQ(main.Count(Query(CompanyTable(kind)).Where("onoma is null and Enable = 0")), 99);
+    EXPECT_EQ(main.Count(ColoursOf(kind, 99)), 100);
+    EXPECT_EQ(main.Count(ColoursOf(kind, 100)), 0);
+  }
+  EXPECT_EQ(main.Count(Query("EKPTOSEIS")), 99);
+  EXPECT_EQ(main.Get("NOMISMATA", 1).Number("Isotimia"), 1);
+
+  const QString definitions =
+      "select sql from sqlite_master where name in ('PROFIL', 'DIAFORA') order by name;";
+  EXPECT_EQ(AskStockShell(data + kTransferTemplate, password, definitions),
+            AskStockShell(data + kMainDatabase, password, definitions));
+}
+
+TEST_F(Installation, ASecondRunRenewsTheTranslationsAndKeepsEverythingElse) {
+  suite.Connect(kMainDatabase).RunScript("update NOMISMATA set Symbolo = 'own'");
+  suite.Connect(kResourceDatabase).RunScript("update glossa set english = 'stale'");
+  const QByteArray catalogue = ReadFile(data + kMainDatabase);
+
+  EXPECT_THROW(SetUpSuite(suite.Root(), {.password = "another password"}), Error);
+  SetUpSuite(suite.Root(), {});
+  EXPECT_EQ(ReadFile(data + kMainDatabase), catalogue);
+  EXPECT_EQ(ReadDatabasePassword(data), password);
+  suite.Start();
+  EXPECT_EQ(Translate("Ylika"), "Materials");
+}
+
+TEST_F(Installation, ALostPasswordIsNotReplacedByANewOne) {
+  QFile::remove(data + kSettingsFile);
+  EXPECT_THROW(SetUpSuite(suite.Root(), {}), Error);
+  EXPECT_FALSE(FileExists(data + kSettingsFile));
+
+  SetUpSuite(suite.Root(), {.password = password});
+  EXPECT_FALSE(QFile::permissions(data + kSettingsFile) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST(Translations, HaveBothTextsForEachKeyOnceAndCoverTheKeysInTheSources) {
+  static const QRegularExpression kPlace("%[1-9]");
+  QSet<QString> keys;
+  const QString file = QString::fromUtf8(ReadFile(PROJECT_FOLDER "/data/translations.tsv"));
+  for (const QString& line : file.split('\n', Qt::SkipEmptyParts)) {
+    SCOPED_TRACE(line.toStdString());
+    const QStringList texts = line.split('\t', Qt::SkipEmptyParts);
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_FALSE(keys.contains(texts[0].toLower()));
+    EXPECT_EQ(QString::fromLatin1(texts[0].toLatin1()), texts[0]) << "see the index of glossa";
+    EXPECT_EQ(texts[1].count(kPlace), texts[0].count(kPlace));
+    EXPECT_EQ(texts[2].count(kPlace), texts[0].count(kPlace));
+    keys << texts[0].toLower();
+  }
+
+  // Many messages come only when something goes wrong, so no screen test would miss them.
+  static const QRegularExpression kKey(
+      R"re((?:"~(?!~)|\b(?:Translate|Error)\(\s*")([^"]+)"(?!\s*\+))re");
+  static const QRegularExpression kCommentOrJoint(R"(//.*|"\s*\n\s*")");
+  for (QDirIterator sources(PROJECT_FOLDER "/src", {"*.cpp", "*.h"}, QDir::Files,
+                            QDirIterator::Subdirectories);
+       sources.hasNext();) {
+    const QString path = sources.next();
+    if (path.contains("/src/setup/")) continue;  // it speaks English, at the command line
+    const QString code = QString::fromUtf8(ReadFile(path)).remove(kCommentOrJoint);
+    for (const QRegularExpressionMatch& use : kKey.globalMatch(code)) {
+      const QString key = use.captured(1);
+      if (key.contains('\n')) continue;  // the "~" was a text of its own
+      EXPECT_TRUE(keys.contains(key.toLower()) || keys.contains(key.trimmed().toLower()))
+          << key.toStdString() << " in " << path.toStdString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumivar::test

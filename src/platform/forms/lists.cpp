@@ -125,6 +125,12 @@ std::vector<int> ListBox::TickedData() const {
   return data;
 }
 
+void ListBox::mousePressEvent(QMouseEvent* event) {
+  // Qt leaves the selection alone on a check box, but a tick belongs to the selected entry.
+  if (const QModelIndex entry = indexAt(event->pos()); entry.isValid()) setCurrentIndex(entry);
+  QListWidget::mousePressEvent(event);
+}
+
 void ListBox::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);  // QListWidget would make its first entry current
   viewport()->update();

@@ -92,6 +92,7 @@ class ListBox : public ScrollingControlOf<QListWidget>, public ListControl {
 
  protected:
   bool DoubleClicksAt(QPoint place) const override { return indexAt(place).isValid(); }
+  void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;

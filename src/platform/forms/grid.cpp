@@ -1,6 +1,7 @@
 #include "platform/forms/grid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <map>
 
 namespace lumivar {
@@ -88,6 +89,7 @@ Grid::Grid(int columns, int fixed_rows, int fixed_columns)
   setAlternatingRowColors(true);
   setWordWrap(false);
   setHorizontalScrollMode(ScrollPerPixel);
+  setVerticalScrollMode(ScrollPerItem);
   verticalHeader()->hide();
   verticalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -101,6 +103,7 @@ Grid::Grid(int columns, int fixed_rows, int fixed_columns)
 int Grid::Rows() const { return static_cast<int>(cells_->rows.size()); }
 int Grid::Cols() const { return cells_->columnCount(); }
 int Grid::FixedRows() const { return cells_->fixed_rows; }
+int Grid::FixedCols() const { return cells_->fixed_columns; }
 
 void Grid::SetRows(int rows) {
   ChangeRows([&] {
@@ -151,6 +154,8 @@ void Grid::SetColWidth(int column, int twips) {
   if (Pixels(twips) > 0) setColumnWidth(column, Pixels(twips));
 }
 
+Qt::Alignment Grid::ColAlignment(int column) const { return cells_->alignments.at(column); }
+
 void Grid::SetColAlignment(int column, Qt::Alignment alignment) {
   cells_->alignments.at(column) = alignment;
   viewport()->update();
@@ -182,6 +187,10 @@ void Grid::SetCurrentCell(int row, int column) {
 }
 
 void Grid::SelectRow(int row) { SetCurrentCell(row, 0); }
+
+int Grid::TopRow() const { return verticalScrollBar()->value() + FixedRows(); }
+
+void Grid::SetTopRow(int row) { verticalScrollBar()->setValue(row - FixedRows()); }
 
 void Grid::ShowEditor(Control& editor, int row, int column) {
   editor_ = &editor.Widget();
@@ -230,6 +239,11 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
 void Grid::updateGeometries() {
   QTableView::updateGeometries();
   FitEditor();
+}
+
+void Grid::scrollContentsBy(int dx, int dy) {
+  QTableView::scrollContentsBy(dx, dy);
+  RaiseGuarded(Scroll);
 }
 
 QModelIndex Grid::IndexOf(int row, int column) const {

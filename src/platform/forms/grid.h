@@ -25,10 +25,13 @@ class Grid : public ScrollingControlOf<QTableView> {
 
   /// The current row has changed: by mouse, keyboard or code, or because it was removed.
   Event<> RowChanged;
+  /// Other rows or columns have come into view.
+  Event<> Scroll;
 
   int Rows() const;
   int Cols() const;
   int FixedRows() const;
+  int FixedCols() const;
   int DataRows() const { return Rows() - FixedRows(); }
   /// Adds empty rows or drops the last ones; the fixed rows always stay.
   void SetRows(int rows);
@@ -44,6 +47,7 @@ class Grid : public ScrollingControlOf<QTableView> {
   /// In twips; a width of 1 hides the column.
   int ColWidth(int column) const;
   void SetColWidth(int column, int twips);
+  Qt::Alignment ColAlignment(int column) const;
   void SetColAlignment(int column, Qt::Alignment alignment);
   /// Heading (in row 0), width in twips and alignment in one call.
   void SetColumn(int column, const QString& heading, int twips,
@@ -59,6 +63,9 @@ class Grid : public ScrollingControlOf<QTableView> {
   /// Makes a cell current, highlights it and scrolls to it; one outside the data leaves none.
   void SetCurrentCell(int row, int column);
   void SelectRow(int row);
+  /// The first data row in view. The grid never scrolls beyond its last row.
+  int TopRow() const;
+  void SetTopRow(int row);
   /// Highlights the current cell alone instead of its whole row.
   void HighlightCells() { setSelectionBehavior(SelectItems); }
 
@@ -78,6 +85,7 @@ class Grid : public ScrollingControlOf<QTableView> {
                                                        const QEvent* event) const override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void updateGeometries() override;
+  void scrollContentsBy(int dx, int dy) override;
 
  private:
   class Cells;

@@ -1,6 +1,8 @@
 #include "app/menu_actions.h"
 
 #include "accessories/rates_screen.h"
+#include "companies/colours/colours_screen.h"
+#include "companies/entrance_door_screen.h"
 #include "core/database_switcher.h"
 #include "core/macro_list.h"
 
@@ -22,13 +24,24 @@ Action Rates(bool currencies) {
   };
 }
 
+Action Colours(CatalogueKind kind) {
+  return [=](Form3& menu) { menu.Open<Form5>(kind); };
+}
+
 }  // namespace
 
 MenuActions ProgramMenuActions() {
   return {
-      {kCurrencies, Rates(true)},         {kDiscounts, Rates(false)},
+      {kCurrencies, Rates(true)},
+      {kDiscounts, Rates(false)},
 
-      {kDatabaseSwitcher, Plain<Form52>}, {kMacros, Plain<Form53>},
+      {kProfileColours, Colours(CatalogueKind::kProfiles)},
+      {kShutterColours, Colours(CatalogueKind::kRollingShutters)},
+      {kNetColours, Colours(CatalogueKind::kNets)},
+      {kEntranceDoors, Plain<Form27>},
+
+      {kDatabaseSwitcher, Plain<Form52>},
+      {kMacros, Plain<Form53>},
       {kExtras, [](Form3&) {}},  // has no screen
   };
 }

@@ -2,6 +2,7 @@
 
 #include "core/translation.h"
 #include "platform/values/slots.h"
+#include "platform/values/text.h"
 
 namespace lumivar {
 
@@ -13,10 +14,14 @@ QString PackColourGroupNames(const ColourGroupNames& names) {
   return writer.Packed();
 }
 
-ColourGroupNames UnpackColourGroupNames(const QString& packed) {
+bool HasColourGroupNames(const QString& packed) {
   constexpr int kShortestStored = 150;
+  return Len(packed) >= kShortestStored;
+}
+
+ColourGroupNames UnpackColourGroupNames(const QString& packed) {
+  if (!HasColourGroupNames(packed)) return DefaultColourGroupNames();
   SlotReader reader(packed);
-  if (reader.Remaining() < kShortestStored) return DefaultColourGroupNames();
   ColourGroupNames names;
   for (QString& name : names) name = reader.Text(kColourGroupNameWidth);
   return names;

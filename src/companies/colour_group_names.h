@@ -18,7 +18,10 @@ ColourGroupNames DefaultColourGroupNames();
 /// Always all ten slots, 200 characters; a name that does not fit is refused.
 QString PackColourGroupNames(const ColourGroupNames& names);
 
-/// A text of fewer than 150 characters counts as absent and gives the default names.
+/// A text of fewer than 150 characters counts as absent.
+bool HasColourGroupNames(const QString& packed);
+
+/// The default names when there are none.
 ColourGroupNames UnpackColourGroupNames(const QString& packed);
 
 }  // namespace lumivar

@@ -133,11 +133,24 @@ create table XROMATA_SITES (
   StoreListPlus     TEXT collate nocase
 );
 
+-- The additions of entrance doors: one row for each profile company, under the company's ID, and in
+-- each text one slot for each series number.
+create table ETAIRIES_PROFIL2 (
+  ID         INTEGER primary key autoincrement,
+  KenoKato   VARCHAR(255) collate nocase,  -- gap without sill
+  PortaPano1 VARCHAR(255) collate nocase,  -- profile ID of the top addition without sill
+  PortaKato1 VARCHAR(255) collate nocase,  -- bottom, without sill
+  PortaPano2 VARCHAR(255) collate nocase,  -- top, with sill
+  PortaKato2 VARCHAR(255) collate nocase,  -- bottom, with sill
+  TzamiFirst VARCHAR(255) collate nocase   -- neither read nor written by this program
+);
+
 -- The delivered rows. This is the only place that knows how many company slots there are.
 with recursive slot(n) as (select 1 union all select n + 1 from slot where n < 99)
 insert into ETAIRIES_PROFIL (ID) select n from slot;
 insert into ETAIRIES_ROLLA (ID) select ID from ETAIRIES_PROFIL;
 insert into ETAIRIES_SITES (ID) select ID from ETAIRIES_PROFIL;
+insert into ETAIRIES_PROFIL2 (ID) select ID from ETAIRIES_PROFIL;
 
 with recursive colour(n) as (
   select 1 union all select n + 1 from colour where n < (select max(ID) * 100 from ETAIRIES_PROFIL))

@@ -12,7 +12,7 @@ constexpr int kCodeWidthBesideLength = 15;
 constexpr QChar kCodeFill = u'^';
 constexpr QChar kLengthMark = u'~';
 constexpr std::string_view kLengthMask = "0000";
-constexpr int kShortestBar = 101;
+constexpr int kNoBarUpTo = 100;
 constexpr int kShortestUsableText = 10000;
 
 QString PackCode(const ColourSlot& slot, const ColourSlotNames& names) {
@@ -48,7 +48,7 @@ ColourSlot UnpackColourSlot(const QString& packed) {
   const QString code_beside_length = parts.Text(kCodeWidthBesideLength, kCodeFill);
   if (parts.Raw(1) == kLengthMark) {
     slot.code = Trim(code_beside_length);
-    if (const int length = parts.Integer(kLengthMask); length >= kShortestBar) {
+    if (const double length = parts.Number(kLengthMask); length > kNoBarUpTo) {
       slot.bar_length = length;
     }
   }

@@ -18,7 +18,7 @@ struct ColourSlot {
   float price = 1;
   uint8_t currency = 1;  ///< `NOMISMATA`.`ID`
   uint8_t discount = 0;  ///< `EKPTOSEIS`.`ID`
-  std::optional<int> bar_length = {};
+  std::optional<double> bar_length = {};
 
   bool operator==(const ColourSlot&) const = default;
 };

@@ -50,7 +50,7 @@ timeout 5 "$suite/bin/lumivar-materials" || fail "a second copy did not end at o
 
 xdotool windowactivate --sync "$main" sleep 1
 click 432 97                             # the menu's currencies button
-click 500 200 --repeat 2 --delay 60      # the second row of the grid
+click 500 214 --repeat 2 --delay 60      # the second row of the grid
 xdotool type USD
 xdotool key Tab Tab Tab space            # OK
 until_true "the saved currency" has_symbol USD

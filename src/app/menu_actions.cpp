@@ -5,6 +5,7 @@
 #include "companies/entrance_door_screen.h"
 #include "core/database_switcher.h"
 #include "core/macro_list.h"
+#include "profiles/list/profile_list.h"
 
 namespace lumivar {
 namespace {
@@ -28,6 +29,10 @@ Action Colours(CatalogueKind kind) {
   return [=](Form3& menu) { menu.Open<Form5>(kind); };
 }
 
+Action Profiles(CatalogueKind kind) {
+  return [=](Form3& menu) { menu.Open<Form6>(kind); };
+}
+
 }  // namespace
 
 MenuActions ProgramMenuActions() {
@@ -39,6 +44,10 @@ MenuActions ProgramMenuActions() {
       {kShutterColours, Colours(CatalogueKind::kRollingShutters)},
       {kNetColours, Colours(CatalogueKind::kNets)},
       {kEntranceDoors, Plain<Form27>},
+
+      {kProfiles, Profiles(CatalogueKind::kProfiles)},
+      {kShutterProfiles, Profiles(CatalogueKind::kRollingShutters)},
+      {kNetProfiles, Profiles(CatalogueKind::kNets)},
 
       {kDatabaseSwitcher, Plain<Form52>},
       {kMacros, Plain<Form53>},

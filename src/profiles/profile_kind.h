@@ -34,7 +34,12 @@ WindowSystemKind WindowSystemOf(SeriesListType type);
 
 /// `PROFIL`.`EidosProfil`. Each family counts its kinds from 1, so the number means nothing alone.
 using ProfileKind = int;
+constexpr ProfileKind kFirstKind = 1;
+
 enum class KindFamily { kHinged, kSliding, kRollingShutters, kNets, kHeavyDuty };
+constexpr KindFamily kKindFamilies[] = {KindFamily::kHinged, KindFamily::kSliding,
+                                        KindFamily::kRollingShutters, KindFamily::kNets,
+                                        KindFamily::kHeavyDuty};
 KindFamily KindFamilyOf(CatalogueKind catalogue, SeriesListType type);
 
 namespace hinged_kind {

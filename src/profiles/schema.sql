@@ -29,4 +29,11 @@ create table PROFIL (
   AdData50        VARCHAR(50) collate nocase,
   Sxima           VARCHAR(20) collate nocase
 );
-create index PROFIL_by_company on PROFIL (Etairia, Katigoria, EidosKoufomatos, EidosProfil);
+
+-- Holds all that a list of profiles selects by and shows, in the order in which it is shown, so that
+-- listing never touches the rows themselves with their pages of colour slots.
+create index PROFIL_listing on PROFIL (
+  Etairia, Katigoria, EidosProfil, EidosKoufomatos, ID,
+  seires collate binary, Kodikos collate binary, Perigrafi collate binary,
+  Dia1, Dia2, GrM, Mikos, Proepilogi
+);

@@ -29,8 +29,8 @@ ColourSlotsFrame::ColourSlotsFrame() {
   Label1[kProfileLabel].SetShrinkable();
   MSFlexGrid1.SetRows(1 + kColoursPerCompany);
   Lay(Column({
-      Row({Label1[kProfileLabel], "~Nomisma", Width(Combo19, 80), Gap(12), "~Xreosi apo seira",
-           Width(Combo8, 220)}),
+      Row({Grow(Label1[kProfileLabel]), "~Nomisma", Width(Combo19, 80), Gap(12),
+           "~Xreosi apo seira", Width(Combo8, 220)}),
       MSFlexGrid1,
       Row({Grow(Remark(
                "~Enter or an arrow key takes the value. Down also fills in the colours below.")),

@@ -1,0 +1,49 @@
+#include "profiles/list/kind_frame.h"
+
+namespace lumivar {
+namespace {
+
+/// By KindFamily.
+constexpr const char* kCaptions[] = {"~eidos - anoigomena", "~eidos - syromena", "~eidos - rolla",
+                                     "~eidos - kounoupieres", "eidos - vareos"};
+
+const char* HeadingAbove(KindFamily family, ProfileKind kind) {
+  if (family != KindFamily::kNets) return nullptr;
+  if (kind == net_kind::kBox) return "~Syromenes";
+  return kind == net_kind::kFrame ? "~Anoigomenes" : nullptr;
+}
+
+}  // namespace
+
+KindFrame::KindFrame(KindFamily family)
+    : Frame(kCaptions[static_cast<int>(family)]),
+      options_("Option" + QString::number(static_cast<int>(family) + 1)) {
+  Items rows;
+  for (const auto& [kind, caption, offered] : KindCaptions(family)) {
+    if (const char* heading = HeadingAbove(family, kind)) rows.push_back(Heading(heading));
+    rows.emplace_back(Add(options_, kind - 1, caption));
+    Option(kind).SetVisible(offered);
+  }
+  Lay(Column(rows));
+  SetVisible(false);
+
+  options_.On(&OptionButton::Click, [this](int index) { KindChosen(index + 1); });
+  options_.On(&OptionButton::MouseUp, [this](int, Mouse&) { OptionReleased(); });
+}
+
+void KindFrame::Choose(ProfileKind kind) {
+  if (!options_.Has(kind - 1)) kind = kFirstKind;
+  Option(kind).Value() ? KindChosen(kind) : Option(kind).SetValue(true);
+}
+
+void KindFrame::CaptionFor(SeriesListType type) {
+  const bool folding = type == SeriesListType::kFoldingDoor;
+  const QString guide = Translate("odigos") + " ";
+  SetCaption(folding ? Translate("eidos - fysounes") : Translate("eidos - anoigomena"));
+  Option(hinged_kind::kSill)
+      .SetCaption(folding ? guide + Translate("pano") : Translate("katokasia"));
+  Option(hinged_kind::kDripProfile)
+      .SetCaption(folding ? guide + Translate("kato") : Translate("nerostalaktes"));
+}
+
+}  // namespace lumivar

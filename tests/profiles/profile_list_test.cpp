@@ -1,6 +1,7 @@
 #include "profiles/list/profile_list.h"
 
 #include "companies/series_mask.h"
+#include "platform/database/session.h"
 #include "support/screen_test.h"
 
 namespace lumivar::test {
@@ -150,6 +151,17 @@ TEST_F(ProfileList, WithoutACompanyThereIsNothingToActOn) {
   Type("Text2", "abc");
   Click("Command5");
   EXPECT_EQ(FrontScreen().objectName(), "Form6");
+}
+
+TEST_F(ProfileList, IsAnsweredByTheIndexAloneWithoutTouchingColourSlots) {
+  Session session(MainConnectionString().File(), ReadDatabasePassword(DataFolder()), false);
+  for (const CatalogueKind catalogue : {CatalogueKind::kProfiles, CatalogueKind::kNets}) {
+    const Query query = ProfileListQuery({.catalogue = catalogue, .series = 1});
+    Statement plan(session, "explain query plan " + query.SelectSql(), query.Parameters());
+    ASSERT_TRUE(plan.Step());
+    EXPECT_THAT(plan.Read(3, TableColumn::Type::kText).ToText().toStdString(),
+                testing::ContainsRegex("COVERING INDEX.*EidosProfil="));
+  }
 }
 
 TEST_F(ProfileList, DeletesTheRowChosenByKeyboardOnlyOnYes) {

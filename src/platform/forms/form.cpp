@@ -145,12 +145,13 @@ void Form::paintEvent(QPaintEvent*) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
   painter.fillRect(0, 0, width(), border.top(), edge);
 
+  constexpr int kTitleIndent = 10;
   QFont bold = font();
   bold.setBold(true);
   painter.setFont(bold);
   painter.setPen(Qt::white);
-  painter.drawText(QRect(Margin(), 0, width() - 2 * Margin(), border.top()), Qt::AlignVCenter,
-                   Caption());
+  painter.drawText(QRect(kTitleIndent, 0, width() - 2 * kTitleIndent, border.top()),
+                   Qt::AlignVCenter, Caption());
 }
 
 void Form::mousePressEvent(QMouseEvent* event) {

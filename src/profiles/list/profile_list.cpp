@@ -23,6 +23,7 @@ bool CarriesKindOver(KindFamily family) {
 }  // namespace
 
 Form6::Form6(CatalogueKind catalogue) : Form("Form6", "~Profil"), filter_{.catalogue = catalogue} {
+  Surface().setAutoFillBackground(true);  // or the border would show between the frames at its edge
   for (const KindFamily family : kKindFamilies) Add(Frame2, static_cast<int>(family), family);
   LayOut();
   ConnectHandlers();

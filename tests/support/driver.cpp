@@ -6,6 +6,8 @@
 #include <QWindow>
 #include <ranges>
 
+#include "platform/forms/tree_view.h"
+
 namespace lumivar::test {
 namespace {
 
@@ -62,6 +64,16 @@ void ChooseInCombo(ComboBox& combo, int index) {
 
 QPoint CellCentre(Grid& grid, int row, int column) {
   return ShowItem(grid, row - grid.FixedRows(), column).center();
+}
+
+QPoint NodeCentre(TreeView& tree, const QString& text) {
+  Settle();
+  for (QTreeWidgetItem* node = tree.topLevelItem(0); node; node = tree.itemBelow(node)) {
+    if (node->text(0) != text) continue;
+    tree.scrollToItem(node);
+    return tree.visualItemRect(node).center();
+  }
+  throw DriverError(tree.objectName() + " does not show " + text);
 }
 
 }  // namespace
@@ -203,6 +215,27 @@ void ClickCell(const QString& name, int row, int column) {
 void DoubleClickCell(const QString& name, int row, int column) {
   auto& grid = Find<Grid>(name);
   DoubleClickAt(*grid.viewport(), CellCentre(grid, row, column));
+}
+
+QStringList ShownNodes(const QString& name) {
+  Settle();
+  const auto& tree = Find<TreeView>(name);
+  QStringList texts;
+  for (QTreeWidgetItem* node = tree.topLevelItem(0); node; node = tree.itemBelow(node)) {
+    texts << node->text(0);
+    for (auto* above = node->parent(); above; above = above->parent()) texts.back().prepend("  ");
+  }
+  return texts;
+}
+
+void ClickNode(const QString& name, const QString& text) {
+  auto& tree = Find<TreeView>(name);
+  ClickAt(*tree.viewport(), NodeCentre(tree, text));
+}
+
+void DoubleClickNode(const QString& name, const QString& text) {
+  auto& tree = Find<TreeView>(name);
+  DoubleClickAt(*tree.viewport(), NodeCentre(tree, text));
 }
 
 void OpenFromMenu(MenuButton button) {

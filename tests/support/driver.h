@@ -60,6 +60,12 @@ void ToggleTick(const QString& list, int index);
 void ClickCell(const QString& grid, int row, int column);
 void DoubleClickCell(const QString& grid, int row, int column);
 
+/// The texts of the nodes of a tree that are not folded away, each level indented by two blanks.
+QStringList ShownNodes(const QString& tree);
+/// The first such node with this text.
+void ClickNode(const QString& tree, const QString& text);
+void DoubleClickNode(const QString& tree, const QString& text);
+
 /// Opens the button's group of the main menu and clicks it.
 void OpenFromMenu(MenuButton button);
 

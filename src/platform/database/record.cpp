@@ -53,6 +53,17 @@ void Record::Delete() {
       .Step();
 }
 
+void Record::NoteOwnWrite(const QString& column, const Value& value) {
+  const int position = Position(column);
+  const Value id = Id();
+  session_->RequireUsable();
+  Statement stored(*session_,
+                   "select " + ColumnAt(position).quoted_name + " from " +
+                       QuoteName(layout_->Table()) + " where ID = ?",
+                   {&id, 1});
+  if (stored.Step() && stored.Read(0, ColumnAt(position).type) == value) read_[position] = value;
+}
+
 int Record::Position(const QString& column) const {
   const int position = layout_->Find(column);
   if (position < 0) throw Error("The table %1 has no column %2.", {layout_->Table(), column});

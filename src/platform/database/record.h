@@ -68,6 +68,10 @@ class Record {
   void Update();
   void Delete();
 
+  /// For a caller that wrote `value` into this row through another record: if the column still
+  /// holds it, Update does not take that for another user's change.
+  void NoteOwnWrite(const QString& column, const Value& value);
+
  private:
   friend class Connection;
   friend class Field;

@@ -59,3 +59,47 @@ create table DIAFORA (
   ETAIRIESPRO VARCHAR(255) collate nocase   -- CompanyMask
 );
 create index DIAFORA_by_supplier on DIAFORA (IDProm, Eidos);
+
+-- Priced materials for the suite's offers, each tied to the construction types that it serves.
+create table YlikaProsf (
+  ID          INTEGER primary key autoincrement,
+  Eidos       SMALLINT default 0,           -- kind; this program lists and writes kind 1 only
+  Kodikos     VARCHAR(50) collate nocase,   -- code; may repeat
+  Perigrafi   VARCHAR(255) collate nocase,  -- description
+  Timi1       DOUBLE default 0,             -- the value labelled "Tim/gos"
+  timi2       DOUBLE default 0,             -- deduction
+  Timi3       SMALLINT default 0,           -- QuantityBasis: 0 pieces, 1 length, 2 width, 3 height
+  Store       VARCHAR(50) collate nocase,   -- store code
+  Text1       VARCHAR(50) collate nocase,   -- free texts, which no screen shows
+  Text2       VARCHAR(50) collate nocase,
+  Text3       VARCHAR(50) collate nocase,
+  Axia        FLOAT default 0,              -- price
+  NomID       INTEGER default 0,            -- currency
+  EkpID       INTEGER default 0,            -- discount
+  IDProm      INTEGER default 0,            -- supplier, a profile company
+  YLIKO1      VARCHAR(106) collate nocase,  -- the contained accessories, one MaterialLine each
+  YLIKO2      VARCHAR(106) collate nocase,
+  YLIKO3      VARCHAR(106) collate nocase,
+  YLIKO4      VARCHAR(106) collate nocase,
+  YLIKO5      VARCHAR(106) collate nocase,
+  YLIKO6      VARCHAR(106) collate nocase,
+  YLIKO7      VARCHAR(106) collate nocase,
+  YLIKO8      VARCHAR(106) collate nocase,
+  ETAIRIESPRO VARCHAR(99) collate nocase,   -- CompanyMask
+  KATASKEVES  VARCHAR(24) collate nocase,   -- ConstructionTypeMask
+  KopesExit   BOOLEAN default 0,            -- shown in the cuts
+  ExitProsf   BOOLEAN default 0             -- shown in the offer
+);
+create index YlikaProsf_by_supplier on YlikaProsf (Eidos, IDProm);
+
+-- Structural accessory sets. A series gets its row when its set is first saved.
+create table M_GenExa (
+  ID         INTEGER primary key autoincrement,
+  Etairia    SMALLINT default 0,          -- profile company
+  KatigoriaM SMALLINT default 0,          -- series number
+  Aplos      BOOLEAN default 0,           -- the set is switched on
+  Eos12LB    VARCHAR(80) collate nocase,  -- StructureSetQuantities: windows, columns 1 to 16
+  Eos12RB    VARCHAR(80) collate nocase,  -- doors, columns 1 to 16
+  Eos12LC    VARCHAR(10) collate nocase   -- column 17: the window, then the door
+);
+create unique index M_GenExa_by_series on M_GenExa (Etairia, KatigoriaM);

@@ -6,6 +6,8 @@
 
 #include "core/parameters.h"
 #include "platform/system/files.h"
+#include "setup/catalogues/large_catalogue.h"
+#include "setup/catalogues/sample_catalogue.h"
 
 namespace lumivar {
 namespace {
@@ -58,6 +60,12 @@ void CreateMaterialsTables(const Connection& database) {
   Transaction transaction(database);
   database.RunScript(MaterialsSchema());
   transaction.Commit();
+}
+
+void CreateCatalogue(Catalogue catalogue, const Connection& database) {
+  CreateMaterialsTables(database);
+  if (catalogue == Catalogue::kSample) sample_catalogue::Fill(database);
+  if (catalogue == Catalogue::kLarge) large_catalogue::Fill(database);
 }
 
 void CreateTransferTables(const Connection& database) {

@@ -10,6 +10,9 @@ namespace lumivar {
 /// The tables and delivered rows of every folder's schema.sql.
 void CreateMaterialsTables(const Connection& database);
 
+/// The same, filled with one of the ready-made catalogues.
+void CreateCatalogue(Catalogue catalogue, const Connection& database);
+
 /// Only the two tables that a company transfer carries, empty.
 void CreateTransferTables(const Connection& database);
 

@@ -25,6 +25,9 @@ int Choice(const QCommandLineParser& parser, const QString& option, const QStrin
 SuiteOptions ReadOptions(const QCommandLineParser& parser) {
   SuiteOptions options;
   if (parser.isSet("language")) options.language = Choice(parser, "language", {"el", "en"}) + 1;
+  if (parser.isSet("catalogue")) {
+    options.catalogue = Catalogue{Choice(parser, "catalogue", {"empty", "sample", "large"})};
+  }
   if (parser.isSet("network-database")) {
     const QString file = parser.value("network-database");
     options.network_database = file.isEmpty() ? file : Absolute(file);
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
   parser.addPositionalArgument("DIR", "The suite folder.");
   parser.addOptions({
       {"language", "The language of the screens.", "el|en"},
+      {"catalogue", "What a new materials database holds.", "empty|sample|large"},
       {"network-database", "A shared materials database; empty for the local one.", "FILE"},
       {"password-file", "Its first line is the databases' password of 16 characters.", "FILE"},
   });
@@ -53,8 +57,10 @@ int main(int argc, char** argv) {
   if (parser.positionalArguments().size() != 1) parser.showHelp(EXIT_FAILURE);
 
   try {
-    lumivar::SetUpSuite(lumivar::Absolute(parser.positionalArguments().front()),
-                        lumivar::ReadOptions(parser));
+    const QString suite_root = lumivar::Absolute(parser.positionalArguments().front());
+    for (const QString& note : lumivar::SetUpSuite(suite_root, lumivar::ReadOptions(parser))) {
+      std::cout << note.toStdString() << '\n';
+    }
   } catch (const lumivar::Error& error) {
     std::cerr << error.what() << '\n';
     return EXIT_FAILURE;

@@ -60,7 +60,7 @@ void CreateMissing(const ConnectionString& target,
 
 }  // namespace
 
-void SetUpSuite(const QString& suite_root, const SuiteOptions& options) {
+QStringList SetUpSuite(const QString& suite_root, const SuiteOptions& options) {
   if (SuiteRootOf(suite_root + "/bin") != suite_root) {
     throw Error("A suite folder cannot lie inside a folder named «bin»: %1", {suite_root});
   }
@@ -76,8 +76,16 @@ void SetUpSuite(const QString& suite_root, const SuiteOptions& options) {
   };
   CreateMissing(database(kResourceDatabase), CreateResourceTables);
   RenewResources(Connection(database(kResourceDatabase)), options);
-  CreateMissing(database(kMainDatabase), CreateMaterialsTables);
   CreateMissing(database(kTransferTemplate), CreateTransferTables);
+  CreateMissing(database(kSampleDatabase), std::bind_front(CreateCatalogue, Catalogue::kSample));
+
+  const ConnectionString main = database(kMainDatabase);
+  if (options.catalogue && FileExists(main.File())) {
+    return {"--catalogue has no effect: " + main.File() + " exists and is never replaced."};
+  }
+  CreateMissing(main,
+                std::bind_front(CreateCatalogue, options.catalogue.value_or(Catalogue::kEmpty)));
+  return {};
 }
 
 }  // namespace lumivar

@@ -35,7 +35,7 @@ TEST_F(Installation, TheStockShellChecksEveryDatabaseButOnlyWithThePassword) {
       AddRow(table, {{"Kodikos", code}, {"Perigrafi", code}});
     }
   }
-  for (const char* name : {kMainDatabase, kResourceDatabase, kTransferTemplate}) {
+  for (const char* name : {kMainDatabase, kSampleDatabase, kResourceDatabase, kTransferTemplate}) {
     EXPECT_EQ(AskStockShell(data + name, password, "pragma integrity_check;"), "ok") << name;
     EXPECT_TRUE(AskStockShell(data + name, "", "pragma integrity_check;").contains("encrypted"));
   }
@@ -79,7 +79,8 @@ TEST_F(Installation, ASecondRunRenewsTheTranslationsAndKeepsEverythingElse) {
   const QByteArray catalogue = ReadFile(data + kMainDatabase);
 
   EXPECT_THROW(SetUpSuite(suite.Root(), {.password = "another password"}), Error);
-  SetUpSuite(suite.Root(), {});
+  EXPECT_THAT(SetUpSuite(suite.Root(), {}), testing::IsEmpty());
+  EXPECT_THAT(SetUpSuite(suite.Root(), {.catalogue = Catalogue::kSample}), testing::SizeIs(1));
   EXPECT_EQ(ReadFile(data + kMainDatabase), catalogue);
   EXPECT_EQ(ReadDatabasePassword(data), password);
   suite.Start();

@@ -1,0 +1,171 @@
+#include "setup/catalogues/catalogue_writer.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "companies/company_tables.h"
+#include "platform/values/slots.h"
+#include "profiles/colour_slots.h"
+
+namespace lumivar {
+namespace {
+
+constexpr int kBarLength = 6000;
+constexpr int kItemLines = kBlackVariantLine + 1;
+
+QString StoreCode(const QString& code) { return "A" + QString(code).remove('-'); }
+
+void WriteColour(Record row, const NewCompany& company, const NewColour& entry) {
+  Colour colour(company.catalogue);
+  colour.name = entry.name;
+  colour.code = entry.code;
+  colour.store_code = StoreCode(entry.code);
+  colour.group = entry.group;
+  for (int i = 0; i < std::ssize(company.series); ++i) {
+    colour.series_codes[i] = QString("%1/%2").arg(entry.code).arg(i + 1);
+    colour.prices_per_kilo[i] = entry.price_per_kilo;
+  }
+  colour.uses_dependent_colours = !entry.dependent_colours.empty();
+  std::ranges::copy(entry.dependent_colours, colour.dependent_colours.begin());
+  AssignColour(row, colour);
+  row.Update();
+}
+
+/// A colour variant is stored twice: as an item line, and in the columns that end in `number`.
+MaterialLine AssignVariant(Record& row, const NewAccessory& accessory, const char* code_ending,
+                           const QString& number) {
+  MaterialLine line;
+  if (accessory.coloured_price > 0) {
+    line.code = accessory.code + code_ending;
+    line.store_code = StoreCode(line.code);
+    line.price = accessory.coloured_price;
+  }
+  row["Kodikos" + number] = line.code;
+  row["Store" + number] = line.store_code;
+  row["Axia" + number] = line.price;
+  row["NomID" + number] = accessory.currency;
+  row["EkpID" + number] = accessory.discount;
+  return line;
+}
+
+void AssignItemLines(Record& row, const NewAccessory& accessory) {
+  std::array<MaterialLine, kItemLines> lines;
+  std::ranges::copy(accessory.items, lines.begin());
+  lines[kBlackVariantLine] = AssignVariant(row, accessory, "-BK", "2");
+  lines[kBrownVariantLine] = AssignVariant(row, accessory, "-BR", "3");
+  lines[kBlackVariantLine].description = SlotWriter().Flag(accessory.coloured_price > 0).Packed();
+  for (int i = 0; i < kItemLines; ++i) row[ItemLineColumn(i)] = PackMaterialLine(lines[i]);
+}
+
+SeriesMask MaskOf(const std::vector<int>& series) {
+  SeriesMask mask;
+  for (const int number : series) mask.Set(number, true);
+  return mask;
+}
+
+}  // namespace
+
+int WriteRow(Record row, const NewFields& fields) {
+  for (const auto& [column, value] : fields) row[column] = value;
+  row.Update();
+  return row.Id();
+}
+
+QString PackPositions(int count, const std::vector<int>& set_positions) {
+  SlotWriter slots;
+  for (int position = 1; position <= count; ++position) {
+    slots.Flag(std::ranges::count(set_positions, position) > 0);
+  }
+  return slots.Packed();
+}
+
+void WriteCompany(const Connection& database, const NewCompany& company) {
+  NewFields fields = {{"onoma", company.name},
+                      {"stoixeia", company.details},
+                      {"ALU", company.material == NewCompany::kAluminium},
+                      {"PVC", company.material == NewCompany::kPvc},
+                      {"ALLO", company.material == NewCompany::kWood},
+                      {"Enable", company.enabled},
+                      {"OmadesColor", PackColourGroupNames(company.colour_groups)}};
+  for (int number = 1; const SeriesRecord& series : company.series) {
+    fields.emplace_back(SeriesColumn(number++), EncodeSeriesRecord(series));
+  }
+  WriteRow(database.Get(CompanyTable(company.catalogue), company.id), fields);
+
+  for (int id = ColourIdBlock(company.id).first; const NewColour& colour : company.colours) {
+    WriteColour(database.Get(ColourTable(company.catalogue), id++), company, colour);
+  }
+}
+
+int WriteAccessory(const Connection& database, int supplier, const NewAccessory& accessory) {
+  Record row = database.AddNew("DIAFORA");
+  AssignItemLines(row, accessory);
+  const bool structural = FamilyOf(accessory.category) == AccessoryFamily::kStructural;
+  const QString unit = accessory.unit == NewAccessory::kLength ? "mm" : "";
+  const SeriesValidity validity = {.everywhere = structural || accessory.series.empty(),
+                                   .series = MaskOf(accessory.series)};
+  return WriteRow(std::move(row),
+                  {{"Eidos", accessory.category},
+                   {"IDProm", HasCompany(accessory.category) ? supplier : kNoCompany},
+                   {"Kodikos", accessory.code},
+                   {"Perigrafi", accessory.description},
+                   {"Store", StoreCode(accessory.code)},
+                   {"Axia", accessory.price},
+                   {"NomID", accessory.currency},
+                   {"EkpID", accessory.discount},
+                   {"Timi1", accessory.free_value},
+                   {"Timi3", accessory.sub_code},
+                   {"Text3", structural ? PackStructureSeries(accessory.series) : unit},
+                   {"YLIKO9", PackSeriesValidity(validity)}});
+}
+
+QString PricedColourSlots(const NewCompany& company, const NewProfile& profile) {
+  ColourSlots slots;
+  for (size_t i = 0; const NewColour& colour : company.colours) {
+    const QString code = profile.code + '-' + colour.code;
+    slots[i++] = {
+        .code = code,
+        .store_code = StoreCode(code),
+        .price = static_cast<float>(colour.price_per_kilo * profile.grams_per_metre / 1000),
+        .currency = kEuro,
+        .discount = kNoDiscount};
+  }
+  return PackColourSlots(slots);
+}
+
+int WriteProfile(const Connection& database, const NewCompany& company,
+                 const std::vector<int>& series, const NewProfile& profile,
+                 const QString& colour_slots) {
+  const WindowSystemKind system =
+      company.catalogue == CatalogueKind::kNets
+          ? WindowSystemKind::kNone
+          : WindowSystemOf(ListTypeOf(company.catalogue, company.series.at(series.front() - 1)));
+  QString links;
+  for (const AccessoryLink& link : profile.links) links += PackAccessoryLink(link);
+
+  Record row = database.AddNew("PROFIL");
+  if (system == WindowSystemKind::kHinged) {
+    std::vector<int> every_construction(10);
+    std::iota(every_construction.begin(), every_construction.end(), 1);
+    row["KATASKEVES"] = PackPositions(std::ssize(every_construction), every_construction);
+  }
+  for (int number = 1; const float dimension : profile.dimensions) {
+    row["Dia" + QString::number(number++)] = dimension;
+  }
+  return WriteRow(std::move(row), {{"Kodikos", profile.code},
+                                   {"Perigrafi", profile.description},
+                                   {"Store", StoreCode(profile.code)},
+                                   {"KopiEidos", 1},
+                                   {"Katigoria", company.catalogue},
+                                   {"EidosKoufomatos", system},
+                                   {"EidosProfil", profile.kind},
+                                   {"Etairia", company.id},
+                                   {"MaziTou", links},
+                                   {"seires", MaskOf(series).Packed()},
+                                   {"Proepilogi", profile.is_default},
+                                   {"Mikos", kBarLength},
+                                   {"GrM", profile.grams_per_metre},
+                                   {"Xromata", colour_slots}});
+}
+
+}  // namespace lumivar

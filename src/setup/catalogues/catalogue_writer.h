@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "accessories/accessory_category.h"
+#include "accessories/accessory_formats.h"
+#include "companies/colour_group_names.h"
+#include "companies/colour_record.h"
+#include "companies/series_record.h"
+#include "platform/database/connection.h"
+#include "profiles/accessory_link.h"
+#include "profiles/profile_kind.h"
+
+// Writes the rows of a ready-made catalogue as the screens would store them.
+
+namespace lumivar {
+
+/// The `ID`s of the two delivered rates.
+constexpr int kEuro = 1;
+constexpr int kNoDiscount = 1;
+
+struct NewColour {
+  QString name;
+  QString code;
+  int group = 0;
+  double price_per_kilo = 0;
+  std::vector<DependentColour> dependent_colours = {};
+};
+
+struct NewCompany {
+  enum Material { kAluminium, kPvc, kWood };
+
+  CatalogueKind catalogue = CatalogueKind::kProfiles;
+  int id = 0;
+  QString name;
+  QString details = {};
+  Material material = kAluminium;
+  bool enabled = true;
+  std::vector<SeriesRecord> series = {};  ///< from number 1 on
+  ColourGroupNames colour_groups = {};
+  std::vector<NewColour> colours = {};
+};
+
+struct NewAccessory {
+  enum Unit { kPiece, kLength };
+
+  AccessoryCategory category;
+  QString code;
+  QString description;
+  float price = 0;
+  Unit unit = kPiece;
+  int currency = kEuro;
+  int discount = kNoDiscount;
+  int free_value = 0;  ///< `Timi1`
+  int sub_code = 0;    ///< `Timi3`
+  std::vector<MaterialLine> items = {};
+  float coloured_price = 0;      ///< of its black and brown variants; 0 if it has none
+  std::vector<int> series = {};  ///< none: it is valid in all
+};
+
+struct NewProfile {
+  ProfileKind kind = 0;
+  QString code;
+  QString description;
+  int grams_per_metre = 0;
+  std::array<float, 4> dimensions = {};
+  bool is_default = false;
+  std::vector<AccessoryLink> links = {};
+};
+
+using NewFields = std::vector<std::pair<QString, Value>>;
+
+/// Assigns the fields, stores the row and gives its `ID`.
+int WriteRow(Record row, const NewFields& fields);
+
+/// A flag for each of the positions 1 to `count`.
+QString PackPositions(int count, const std::vector<int>& set_positions);
+
+/// Fills the company's slot and its colours.
+void WriteCompany(const Connection& database, const NewCompany& company);
+
+/// `supplier` counts only in a category that has one. Gives the `ID`.
+int WriteAccessory(const Connection& database, int supplier, const NewAccessory& accessory);
+
+/// A profile's `Xromata`: its code in each colour of the company, at the price of its weight.
+QString PricedColourSlots(const NewCompany& company, const NewProfile& profile);
+
+/// The first of `series` decides the window system. Gives the `ID`.
+int WriteProfile(const Connection& database, const NewCompany& company,
+                 const std::vector<int>& series, const NewProfile& profile,
+                 const QString& colour_slots);
+
+}  // namespace lumivar

@@ -1,0 +1,105 @@
+#include "setup/catalogues/large_catalogue.h"
+
+#include "platform/values/number.h"
+#include "setup/catalogues/catalogue_writer.h"
+
+namespace lumivar::large_catalogue {
+namespace {
+
+using enum AccessoryCategory;
+
+constexpr int kSeries = 4;
+constexpr int kLinksPerProfile = 4;
+/// Packing two million colour slots would take longer than all the rest, so profiles share theirs.
+constexpr int kPriceLists = 10;
+
+constexpr AccessoryCategory kOtherCategories[] = {
+    kGlazingGaskets, kMeetingStileCaps,  kSillCaps,      kSealingBrushes, kGlazingBlocks,
+    kThermalBreaks,  kMullionConnectors, kMiscellaneous, kCoverProfiles,  kSealingGlue};
+constexpr ProfileKind kOtherKinds[] = {hinged_kind::kSash, hinged_kind::kMullion,
+                                       hinged_kind::kMeetingStile, hinged_kind::kGlazingBead,
+                                       hinged_kind::kJointCover};
+
+/// How many rows of one table a company has in a long list, and how many in all.
+struct RowCounts {
+  RowCounts(int company, int long_list, int full, OtherRows other_rows)
+      : listed(company == kListedCompany ? long_list : 0),
+        all(listed + (full - listed) / (other_rows == OtherRows::kAll ? 1 : 10)) {}
+  int listed;
+  int all;
+};
+
+/// Unique within a company, and in another order than the rows, so that sorting has work to do.
+QString Code(const char* prefix, int company, int row) {
+  constexpr int kPrime = 7919;
+  return prefix + Format(company, "00") + '-' + Format(row * kPrime % 100'000, "00000");
+}
+
+NewCompany Company(int id) {
+  NewCompany company = {
+      .id = id, .name = "Εταιρεία " + Format(id, "00"), .colour_groups = {"Λευκό", "Έγχρωμο"}};
+  for (int number = 1; number <= kSeries; ++number) {
+    company.series.push_back(
+        {.active = true, .name = "Σειρά " + NumberText(number), .type = SeriesType::kHinged});
+  }
+  for (int number = 1; number <= kColoursPerCompany; ++number) {
+    company.colours.push_back({.name = "Χρώμα " + NumberText(number),
+                               .code = Format(number, "000"),
+                               .group = number == 1 ? 0 : 1,
+                               .price_per_kilo = 6 + number / 20.0});
+  }
+  return company;
+}
+
+/// Gives a link to each of them.
+std::vector<AccessoryLink> WriteAccessories(const Connection& database, int company,
+                                            RowCounts counts) {
+  std::vector<AccessoryLink> links;
+  for (int row = 0; row < counts.all; ++row) {
+    const AccessoryCategory category =
+        row < counts.listed ? kListedCategory : kOtherCategories[row % std::size(kOtherCategories)];
+    const QString code = Code("E", company, row);
+    const int id = WriteAccessory(
+        database, company,
+        {category, code, "Εξάρτημα δοκιμής " + code, static_cast<float>(5 + row % 2000) / 100});
+    links.push_back({.category = static_cast<int>(category), .item_id = id});
+  }
+  return links;
+}
+
+void WriteProfiles(const Connection& database, const NewCompany& company, RowCounts counts,
+                   const std::vector<AccessoryLink>& accessories) {
+  std::array<QString, kPriceLists> colour_slots;
+  for (int row = 0; row < counts.all; ++row) {
+    const bool listed = row < counts.listed;
+    const QString code = Code("P", company.id, row);
+    NewProfile profile = {.kind = listed ? kListedKind : kOtherKinds[row % std::size(kOtherKinds)],
+                          .code = code,
+                          .description = "Προφίλ δοκιμής " + code,
+                          .grams_per_metre = 500 + 100 * (row % kPriceLists),
+                          .dimensions = {45, 52, 22, 6}};
+    for (int i = 0; i < kLinksPerProfile; ++i) {
+      profile.links.push_back(accessories[(row * kLinksPerProfile + i) % accessories.size()]);
+    }
+    if (row < kPriceLists) colour_slots[row] = PricedColourSlots(company, profile);
+    WriteProfile(database, company, {listed ? kListedSeries : 1 + row % kSeries}, profile,
+                 colour_slots[row % kPriceLists]);
+  }
+}
+
+}  // namespace
+
+void Fill(const Connection& database, OtherRows other_rows) {
+  Transaction transaction(database);
+  for (int id = 1; id <= kCompanies; ++id) {
+    const NewCompany company = Company(id);
+    WriteCompany(database, company);
+    const std::vector<AccessoryLink> accessories = WriteAccessories(
+        database, id, RowCounts(id, kListedAccessories, kAccessoriesPerCompany, other_rows));
+    WriteProfiles(database, company,
+                  RowCounts(id, kListedProfiles, kProfilesPerCompany, other_rows), accessories);
+  }
+  transaction.Commit();
+}
+
+}  // namespace lumivar::large_catalogue

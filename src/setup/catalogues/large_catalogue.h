@@ -1,0 +1,30 @@
+#pragma once
+
+#include "accessories/accessory_category.h"
+#include "platform/database/connection.h"
+#include "profiles/profile_kind.h"
+
+// A generated catalogue for measuring, the same at every run: profile companies 1 to 10, each with
+// 100 colours, 2,000 profiles priced in all of them and 10,000 accessories.
+
+namespace lumivar::large_catalogue {
+
+constexpr int kCompanies = 10;
+constexpr int kProfilesPerCompany = 2'000;
+constexpr int kAccessoriesPerCompany = 10'000;
+
+/// The two long lists. Every other list is shorter.
+constexpr int kListedCompany = 1;
+constexpr int kListedSeries = 1;
+constexpr ProfileKind kListedKind = hinged_kind::kFrame;
+constexpr int kListedProfiles = 1'000;
+constexpr AccessoryCategory kListedCategory = AccessoryCategory::kProfileGaskets;
+constexpr int kListedAccessories = 5'000;
+
+/// How many of the profiles and accessories outside the two long lists are there.
+enum class OtherRows { kAll, kATenth };
+
+/// Fills a materials database that holds only its delivered rows.
+void Fill(const Connection& database, OtherRows other_rows = OtherRows::kAll);
+
+}  // namespace lumivar::large_catalogue

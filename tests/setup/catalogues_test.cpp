@@ -1,0 +1,61 @@
+#include "accessories/accessory_category.h"
+#include "companies/series_mask.h"
+#include "profiles/accessory_link.h"
+#include "profiles/colour_slots.h"
+#include "setup/catalogues/large_catalogue.h"
+#include "setup/suite_setup.h"
+#include "support/screen_test.h"
+
+namespace lumivar::test {
+namespace {
+
+using Catalogues = SuiteTest;
+
+/// A link to another company's accessory would be lost in a company transfer.
+void ExpectLinksStayInTheirCompany(const Connection& database) {
+  const Query profiles = Query("PROFIL").Columns({"Kodikos", "Etairia", "MaziTou"});
+  for (const Record& profile : database.Open(profiles)) {
+    for (const QString& entry : SplitAccessoryLinks(profile.RawText("MaziTou"))) {
+      const AccessoryLink link = UnpackAccessoryLink(entry);
+      ASSERT_EQ(
+          database.Count(Query("DIAFORA").Where("ID = ? and Eidos = ? and IDProm = ?", link.item_id,
+                                                link.category, profile.Integer("Etairia"))),
+          1)
+          << profile.Text("Kodikos").toStdString();
+    }
+  }
+}
+
+TEST_F(Catalogues, ANewMainDatabaseCanHoldTheSample) {
+  QFile::remove(suite.Root() + kDataFolder + kMainDatabase);
+  EXPECT_THAT(SetUpSuite(suite.Root(), {.catalogue = Catalogue::kSample}), testing::IsEmpty());
+  const Connection sample = suite.Connect(kMainDatabase);
+
+  for (int code = 1; code <= static_cast<int>(AccessoryCategory::kNets); ++code) {
+    const AccessoryCategory category{code};
+    if (CategoryCaption(category).isEmpty() || category == AccessoryCategory::kShowAll) continue;
+    EXPECT_GT(sample.Count(Query("DIAFORA").Where("Eidos = ?", code)), 0) << code;
+  }
+  ExpectLinksStayInTheirCompany(sample);
+}
+
+TEST_F(Catalogues, TheThinnedLargeOneKeepsItsTwoLongLists) {
+  using namespace large_catalogue;
+  const Connection large = suite.Connect(kMainDatabase);
+  Fill(large, OtherRows::kATenth);
+
+  EXPECT_EQ(large.Count(Query("PROFIL").Where("Etairia = ? and EidosProfil = ? and seires = ?",
+                                              kListedCompany, kListedKind,
+                                              SeriesMask::Only(kListedSeries).Packed())),
+            1'000);
+  EXPECT_EQ(large.Count(Query("DIAFORA").Where("IDProm = ? and Eidos = ?", kListedCompany,
+                                               kListedCategory)),
+            5'000);
+  EXPECT_EQ(large.Count(Query("PROFIL")), 1'000 + 1'900);
+  EXPECT_EQ(large.Count(Query("DIAFORA")), 5'000 + 9'500);
+  EXPECT_NE(UnpackColourSlots(large.Get("PROFIL", 2'900).RawText("Xromata")).back().code, "");
+  ExpectLinksStayInTheirCompany(large);
+}
+
+}  // namespace
+}  // namespace lumivar::test

@@ -164,6 +164,29 @@ TEST_F(ProfileList, IsAnsweredByTheIndexAloneWithoutTouchingColourSlots) {
   }
 }
 
+TEST_F(ProfileList, FollowsTheEditorsStepsAndSaves) {
+  const int first = AddProfile("K1");
+  const int second = AddProfile("K2", kHinged, {{"ID", 123456}});  // wider than the cell's mask
+  Open();
+  const ProfileEditorContext editing = Loaded<Form6>()->EditorContext(second);
+  EXPECT_THAT(editing.listed_profiles(), ElementsAre(first, 123456));
+  EXPECT_EQ(editing.step_selection(+1), 0);
+  EXPECT_EQ(editing.step_selection(-1), first);
+  EXPECT_EQ(editing.step_selection(-1), 0);
+
+  SetRow("PROFIL", first, {{"Kodikos", "renamed"}});
+  editing.reload_list();
+  EXPECT_EQ(SelectedCode(), "renamed");
+
+  const int added = AddProfile("added");
+  Loaded<Form6>()->EditorContext(0).reload_list();
+  EXPECT_EQ(SelectedCode(), "added");
+
+  SetRow("PROFIL", added, {{"seires", SeriesMask().Packed()}});  // leaves the listed series
+  editing.reload_list();
+  EXPECT_EQ(SelectedCode(), "K2");
+}
+
 TEST_F(ProfileList, DeletesTheRowChosenByKeyboardOnlyOnYes) {
   for (const char* code : {"K1", "K2", "K3"}) AddProfile(code);
   Open();

@@ -70,8 +70,9 @@ void Form6::AddCopy(int row, int series) const {
   copy["Etairia"] = filter_.company;
   copy["Kodikos"].Assign(code, "~Kodikos");
   copy["Perigrafi"].Assign(cell(kDescription), "~Perigrafi");
-  for (const auto& [column, field] : kCopiedNumbers)
+  for (const auto& [column, field] : kCopiedNumbers) {
     copy[field] = ParseNumber(cell(column)).value_or(0);
+  }
   copy["Proepilogi"] = cell(kDefault) == "1";
   copy["seires"] = SeriesMask::Only(series).Packed();
   copy["KATASKEVES"] = kWindowsAndEntranceDoors;

@@ -80,7 +80,7 @@ void Form11::SaveRateRow() {
   Store(rate["Symbolo"], Text1[kSymbol]);
   Store(rate["Perirafi"], Text1[kDescription]);
   // An emptied box keeps the stored value: a rate of 0 would make every price in it nothing.
-  if (!Trim(Text1[kValue].Text()).isEmpty()) Store(rate["Isotimia"], Text1[kValue]);
+  StoreUnlessEmpty(rate["Isotimia"], Text1[kValue]);
   rate.Update();
   edited_ = std::move(rate);
 }

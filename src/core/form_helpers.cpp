@@ -22,6 +22,11 @@ float SafeSingle(const Value& value) {
 
 void Store(Field field, const TextBox& box) { field.Assign(Trim(box.Text()), box.FieldName()); }
 
+void StoreUnlessEmpty(Field field, const TextBox& box) {
+  const QString text = Trim(box.Text());
+  if (!text.isEmpty()) field.Assign(text, box.FieldName());
+}
+
 void SelectByItemData(ListControl& list, const Value& id) {
   list.SetListIndex(std::max(list.IndexOfData(id.ToInteger()), 0));
 }

@@ -31,6 +31,8 @@ inline int BoolToBit(bool flag) { return flag ? 1 : 0; }
 /// Assigns the box's trimmed text to a text or a number field (for which empty is 0). What does not
 /// fit is refused under the box's name.
 void Store(Field field, const TextBox& box);
+/// The same, except that an empty box leaves the field as it is.
+void StoreUnlessEmpty(Field field, const TextBox& box);
 
 /// Selects the first entry with this data, else the first entry of all.
 void SelectByItemData(ListControl& list, const Value& id);

@@ -106,6 +106,17 @@ namespace heavy_duty_kind {
 enum : ProfileKind { kGeneral = 1, kSlat, kJointCover, kAddition };
 }
 
+/// `PROFIL`.`TyposPRO1` of an addition.
+enum class AdditionKind {
+  kCoupling = 0,  ///< joins two constructions
+  kSubframe,
+  kOther,
+  kBuiltIntoProfile,
+  kNetSeat,
+  kSlatInfill,  ///< offered by the panel screen
+  kKickPanel,
+};
+
 struct KindCaption {
   ProfileKind kind;
   const char* caption;  ///< a translation key when it is marked with "~"

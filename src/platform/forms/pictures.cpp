@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 
+#include "platform/forms/theme.h"
 #include "platform/system/files.h"
 #include "platform/values/error.h"
 
@@ -48,6 +49,26 @@ QPixmap NamedPicture(const QString& name, int width) {
   painter.end();
   picture.setDevicePixelRatio(density);
   QPixmapCache::insert(key, picture);
+  return picture;
+}
+
+QPixmap NumberedPicture(int number, int width) {
+  const qreal density = qGuiApp->devicePixelRatio();
+  QPixmap picture(QSize(width, width) * density);
+  picture.setDevicePixelRatio(density);
+  picture.fill(Qt::transparent);
+
+  QFont font = QGuiApplication::font();
+  font.setBold(true);
+  font.setPixelSize(width / 2);
+  const QRectF place(0.5, 0.5, width - 1, width - 1);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setFont(font);
+  painter.setPen(ToQColor(colours::kNavy));
+  painter.setBrush(ToQColor(colours::kLight3D));
+  painter.drawRoundedRect(place, 4, 4);
+  painter.drawText(place, Qt::AlignCenter, QString::number(number));
   return picture;
 }
 

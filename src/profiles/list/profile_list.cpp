@@ -3,6 +3,8 @@
 #include <QLayout>
 
 #include "companies/company_tables.h"
+#include "platform/forms/waiting.h"
+#include "profiles/editor/profile_editor.h"
 
 namespace lumivar {
 namespace {
@@ -67,6 +69,9 @@ void Form6::ConnectHandlers() {
     if (CarriesKindOver(static_cast<KindFamily>(family))) ReturnB.SetFocus();
   });
 
+  Command3.Click += [this] { OpenEditor(0); };
+  Command1.Click += [this] { EditSelected(); };
+  MSFlexGrid1.DblClick += [this] { EditSelected(); };
   Command4.Click += [this] { DeleteProfile(); };
   ReturnB.Click += [this] { Unload(); };
 
@@ -159,6 +164,15 @@ void Form6::LoadProfileList() {
   if (!Combo2.HasSelection() || !Combo3.HasSelection()) return;
   MSFlexGrid1.SetDataRows(ReadProfileRows(filter_));
   MSFlexGrid1.SelectRow(MSFlexGrid1.DataRows());
+}
+
+void Form6::EditSelected() {
+  if (SelectedId() != 0) OpenEditor(SelectedId());
+}
+
+void Form6::OpenEditor(int profile_id) {
+  const WaitCursor hourglass;
+  Open<Form7>(EditorContext(profile_id));
 }
 
 ProfileEditorContext Form6::EditorContext(int profile_id) {

@@ -32,6 +32,8 @@ class Form6 : public Form {
   void SelectSeriesKindFrame();
   void LoadProfileList();
 
+  void EditSelected();
+  void OpenEditor(int profile_id);
   void ReloadAfterSave(bool added);
   int StepSelection(int step);
   /// 0 for no data row.

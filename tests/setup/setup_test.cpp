@@ -4,6 +4,7 @@
 
 #include "platform/system/files.h"
 #include "setup/suite_setup.h"
+#include "support/folders.h"
 #include "support/screen_test.h"
 
 namespace lumivar::test {
@@ -99,7 +100,7 @@ TEST_F(Installation, ALostPasswordIsNotReplacedByANewOne) {
 TEST(Translations, HaveBothTextsForEachKeyOnceAndCoverTheKeysInTheSources) {
   static const QRegularExpression kPlace("%[1-9]");
   QSet<QString> keys;
-  const QString file = QString::fromUtf8(ReadFile(PROJECT_FOLDER "/data/translations.tsv"));
+  const QString file = QString::fromUtf8(ReadFile(kProjectFolder + "/data/translations.tsv"));
   for (const QString& line : file.split('\n', Qt::SkipEmptyParts)) {
     SCOPED_TRACE(line.toStdString());
     const QStringList texts = line.split('\t', Qt::SkipEmptyParts);
@@ -115,7 +116,7 @@ TEST(Translations, HaveBothTextsForEachKeyOnceAndCoverTheKeysInTheSources) {
   static const QRegularExpression kKey(
       R"re((?:"~(?!~)|\b(?:Translate|Error)\(\s*")([^"]+)"(?!\s*\+))re");
   static const QRegularExpression kCommentOrJoint(R"(//.*|"\s*\n\s*")");
-  for (QDirIterator sources(PROJECT_FOLDER "/src", {"*.cpp", "*.h"}, QDir::Files,
+  for (QDirIterator sources(kProjectFolder + "/src", {"*.cpp", "*.h"}, QDir::Files,
                             QDirIterator::Subdirectories);
        sources.hasNext();) {
     const QString path = sources.next();

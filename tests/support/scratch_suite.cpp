@@ -7,12 +7,13 @@
 #include "core/startup.h"
 #include "core/suite_folder.h"
 #include "support/driver.h"
+#include "support/folders.h"
 
 namespace lumivar::test {
 
 void UseOffscreenDisplay() {
   qputenv("QT_QPA_PLATFORM",
-          "offscreen:configfile=" PROJECT_FOLDER "/tests/support/offscreen.json");
+          "offscreen:configfile=" + kProjectFolder.toUtf8() + "/tests/support/offscreen.json");
 }
 
 ScratchSuite::ScratchSuite(const QString& model_root) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "support/folders.h"
 #include "support/layout_faults.h"
 
 namespace lumivar::test {
@@ -24,7 +25,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
 
 }  // namespace
 
-SuiteTest::SuiteTest() : suite(MODEL_SUITE) { untranslated_keys_allowed = false; }
+SuiteTest::SuiteTest() : suite(kModelSuite) { untranslated_keys_allowed = false; }
 
 SuiteTest::~SuiteTest() {
   for (const QString& fault : dialogs.Faults()) ADD_FAILURE() << fault.toStdString();

@@ -24,7 +24,7 @@ void ItemLineTable::Clear() {
 
 void ItemLineTable::Show(const Record& record) {
   for (int i = 0; i < Text2.Count(); ++i) {
-    ShowLine(i, UnpackMaterialLine(record.RawText(ItemLineColumn(i))));
+    ShowLine(i, UnpackMaterialLine(record.ValueIfAny(ItemLineColumn(i)).ToText()));
   }
 }
 

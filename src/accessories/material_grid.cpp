@@ -32,6 +32,12 @@ void MaterialGrid::Fill(Query query, const QString& filtered,
 
 int MaterialGrid::IdAt(int row) const { return Text(row, kIdColumn).toInt(); }
 
+std::vector<int> MaterialGrid::Ids(int first, int last) const {
+  std::vector<int> ids;
+  for (int row = first; row <= last; ++row) ids.push_back(IdAt(row));
+  return ids;
+}
+
 void MaterialGrid::SelectId(int id) {
   for (int row = 1; row < Rows(); ++row) {
     if (IdAt(row) == id) return SelectRow(row);
@@ -49,11 +55,14 @@ void MaterialGrid::ScrollRowToTop(int row) {
   scrollTo(model()->index(row - FixedRows(), kCodeColumn), PositionAtTop);
 }
 
-void MaterialGrid::WarnOfListedCode(TextBox& code) const {
+void MaterialGrid::WarnOfListedCode(TextBox& code) {
   const QString wanted = UCase(RemoveSpaces(code.Text()));
-  if (wanted.isEmpty()) return;
+  if (wanted.isEmpty() || warned_) return;
   for (int row = 1; row < Rows(); ++row) {
     if (UCase(RemoveSpaces(Text(row, kCodeColumn))) != wanted) continue;
+    warned_ = true;
+    connect(
+        &code, &TextBox::textChanged, this, [this] { warned_ = false; }, Qt::SingleShotConnection);
     MessageBox(Translate("O kodikos hdh yparxei"), Translate("Prosoxi"), Sign::kExclamation);
     return code.SetFocus();
   }

@@ -21,6 +21,8 @@ class MaterialGrid : public Grid {
   /// 0 for a row that is no data row.
   int IdAt(int row) const;
   int SelectedId() const { return IdAt(CurrentRow()); }
+  /// Of the data rows from `first` to `last`.
+  std::vector<int> Ids(int first, int last) const;
   /// Leaves the selection alone when the record is not listed.
   void SelectId(int id);
   /// Selects the previous (-1) or the next (1) row; false at the end of the list.
@@ -28,7 +30,11 @@ class MaterialGrid : public Grid {
   void ScrollRowToTop(int row);
 
   /// Warns, and keeps the focus in the box, if a listed row has its code, blanks and case aside.
-  void WarnOfListedCode(TextBox& code) const;
+  /// Warns once until the text changes, or the user could never leave the box to save or cancel.
+  void WarnOfListedCode(TextBox& code);
+
+ private:
+  bool warned_ = false;
 };
 
 }  // namespace lumivar

@@ -1,6 +1,8 @@
 #include "app/menu_actions.h"
 
+#include "accessories/offers/offer_screen.h"
 #include "accessories/rates_screen.h"
+#include "accessories/structure_set_screen.h"
 #include "companies/colours/colours_screen.h"
 #include "companies/entrance_door_screen.h"
 #include "core/database_switcher.h"
@@ -39,6 +41,8 @@ MenuActions ProgramMenuActions() {
   return {
       {kCurrencies, Rates(true)},
       {kDiscounts, Rates(false)},
+      {kOfferMaterials, [](Form3& menu) { menu.Open<Form16>(menu); }},
+      {kAccessorySets, Plain<Form47>},
 
       {kProfileColours, Colours(CatalogueKind::kProfiles)},
       {kShutterColours, Colours(CatalogueKind::kRollingShutters)},

@@ -34,11 +34,6 @@ constexpr PackedColumn<QString DependentColour::*> kDependentLists[] = {
     {"StoreListPlus", &DependentColour::store_code, "~Apothiki"},
 };
 
-/// Null for a column that an older database lacks.
-Value ValueIfAny(const Record& row, const char* column) {
-  return row.Has(column) ? row[column] : Value();
-}
-
 }  // namespace
 
 Colour::Colour(CatalogueKind kind)
@@ -56,20 +51,20 @@ Colour ReadColour(const Record& row, CatalogueKind kind) {
   colour.store_code = row.Text("Store_main");
   colour.deduction = row.Number(kDeductionColumn);
   colour.group = row.Integer("MyCOmada");
-  colour.uses_dependent_colours = ValueIfAny(row, "On_Plus_Color").ToBool();
+  colour.uses_dependent_colours = row.ValueIfAny("On_Plus_Color").ToBool();
 
   for (const auto& column : kCodeLists) {
-    SlotReader slots(ValueIfAny(row, column.name).ToText());
+    SlotReader slots(row.ValueIfAny(column.name).ToText());
     for (QString& code : colour.*column.member) code = slots.Text(column.width);
   }
   for (const auto& column : kValueLists) {
-    SlotReader slots(ValueIfAny(row, column.name).ToText());
+    SlotReader slots(row.ValueIfAny(column.name).ToText());
     for (double& value : colour.*column.member) {
       value = Widen(SafeSingle(slots.Number(kSeriesValueMask)));
     }
   }
   for (const auto& column : kDependentLists) {
-    SlotReader slots(ValueIfAny(row, column.name).ToText());
+    SlotReader slots(row.ValueIfAny(column.name).ToText());
     for (DependentColour& entry : colour.dependent_colours) {
       entry.*column.member = slots.Text(column.width);
     }

@@ -7,7 +7,8 @@ namespace lumivar {
 
 std::vector<CompanyEntry> LoadCompanyList(CatalogueKind kind, Companies which) {
   Query query = Query(CompanyTable(kind)).Columns({"onoma", "Enable"});
-  if (which == Companies::kEnabled) query.Where("Enable <> 0");
+  if (which != Companies::kAll) query.Where("Enable <> 0");
+  if (which == Companies::kEnabledAndNamed) query.Where("trim(onoma) <> ''");
   std::vector<CompanyEntry> companies;
   for (const Record& row : MainConnection().Open(query)) {
     companies.push_back({row.Id(), row.Text("onoma"), row.Flag("Enable")});
@@ -15,9 +16,9 @@ std::vector<CompanyEntry> LoadCompanyList(CatalogueKind kind, Companies which) {
   return companies;
 }
 
-void FillCompanyList(ListControl& list, CatalogueKind kind) {
+void FillCompanyList(ListControl& list, CatalogueKind kind, Companies which) {
   list.Clear();
-  for (const CompanyEntry& company : LoadCompanyList(kind, Companies::kEnabled)) {
+  for (const CompanyEntry& company : LoadCompanyList(kind, which)) {
     list.AddItem(company.name, company.id);
   }
 }

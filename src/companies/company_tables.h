@@ -20,13 +20,13 @@ struct CompanyEntry {
   bool enabled = false;
 };
 
-enum class Companies { kAll, kEnabled };
+enum class Companies { kAll, kEnabled, kEnabledAndNamed };
 
 /// In ID order.
 std::vector<CompanyEntry> LoadCompanyList(CatalogueKind kind, Companies which);
 
-/// Replaces the entries by the enabled companies, each with its `ID` as data. Selects none.
-void FillCompanyList(ListControl& list, CatalogueKind kind);
+/// Replaces the entries by those companies, each with its `ID` as data. Selects none.
+void FillCompanyList(ListControl& list, CatalogueKind kind, Companies which = Companies::kEnabled);
 
 /// "Seira" plus the series number.
 QString SeriesColumn(int series);

@@ -120,9 +120,7 @@ void Record::RequireUnchanged() const {
   int place = 0;
   for (const auto& [position, value] : assigned_) {
     if (stored.Read(place++, ColumnAt(position).type) != read_[position]) {
-      throw Error(
-          "Another user has changed this record, so nothing was saved. Open it again to see the "
-          "changes.");
+      throw ChangedByAnotherUser();
     }
   }
 }

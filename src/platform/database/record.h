@@ -52,6 +52,8 @@ class Record {
   Field operator[](int position) { return {*this, position}; }
   const Value& operator[](const QString& column) const { return (*this)[Position(column)]; }
   const Value& operator[](int position) const;
+  /// Null for a column that an older database lacks.
+  Value ValueIfAny(const QString& column) const { return Has(column) ? (*this)[column] : Value(); }
 
   /// Readings for which Null is an empty text, 0 or no. Text is trimmed, RawText is not.
   QString Text(const QString& column) const;

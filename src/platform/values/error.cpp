@@ -34,4 +34,10 @@ Error TooLong(const QString& field, int width) {
   return Error("The field «%1» takes at most %2 characters.", {field, QString::number(width)});
 }
 
+Error ChangedByAnotherUser() {
+  return Error(
+      "Another user has changed this record, so nothing was saved. Open it again to see the "
+      "changes.");
+}
+
 }  // namespace lumivar

@@ -35,4 +35,7 @@ Error NotANumber(const QString& field);
 Error OutOfRange(const QString& field, const QString& lowest, const QString& highest);
 Error TooLong(const QString& field, int width);
 
+/// The refusal of a save that would overwrite what someone else has stored meanwhile.
+Error ChangedByAnotherUser();
+
 }  // namespace lumivar

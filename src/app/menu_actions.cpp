@@ -4,6 +4,7 @@
 #include "accessories/rates_screen.h"
 #include "accessories/structure_set_screen.h"
 #include "companies/colours/colours_screen.h"
+#include "companies/companies_screen/companies_screen.h"
 #include "companies/entrance_door_screen.h"
 #include "core/database_switcher.h"
 #include "core/macro_list.h"
@@ -27,6 +28,10 @@ Action Rates(bool currencies) {
   };
 }
 
+Action CompaniesOf(CatalogueKind kind) {
+  return [=](Form3& menu) { menu.Open<Form2>(kind); };
+}
+
 Action Colours(CatalogueKind kind) {
   return [=](Form3& menu) { menu.Open<Form5>(kind); };
 }
@@ -44,6 +49,9 @@ MenuActions ProgramMenuActions() {
       {kOfferMaterials, [](Form3& menu) { menu.Open<Form16>(menu); }},
       {kAccessorySets, Plain<Form47>},
 
+      {kProfileCompanies, CompaniesOf(CatalogueKind::kProfiles)},
+      {kShutterCompanies, CompaniesOf(CatalogueKind::kRollingShutters)},
+      {kNetCompanies, CompaniesOf(CatalogueKind::kNets)},
       {kProfileColours, Colours(CatalogueKind::kProfiles)},
       {kShutterColours, Colours(CatalogueKind::kRollingShutters)},
       {kNetColours, Colours(CatalogueKind::kNets)},

@@ -1,0 +1,81 @@
+#include "companies/ce_data_screen.h"
+
+#include "platform/forms/pictures.h"
+#include "platform/system/files.h"
+
+namespace lumivar {
+namespace {
+
+constexpr std::array kPictograms = {"ce/water", "ce/wind",         "ce/air",
+                                    "ce/sound", "ce/solar-energy", "ce/light"};
+constexpr int kPictogramSize = 48;
+constexpr Colour32 kGrey = 0xE8E8E8;
+constexpr Colour32 kRed = 0x0000C0;
+constexpr Colour32 kDarkRed = 0x000080;
+
+}  // namespace
+
+QString CeDataFile(int company, int series) {
+  return DataFolder() + "/ini/CE" + Format(company, "000") + 'S' + Format(series, "00") + ".ini";
+}
+
+Form36::Form36(int company, int series, const QString& heading)
+    : Form("Form36", "CE data"), file_(CeDataFile(company, series)) {
+  SetSize(12000, 5700);
+  Move(0, 0);
+  SetBackColor(kGrey);
+  Label2.SetCaption(heading);
+  Label2.SetBold(true);
+  Label2.SetForeColor(kDarkRed);
+  Label2.SetShrinkable();
+  Label3[kCompanyNumber].SetCaption(Format(company, "000"));
+  Label3[kCompanyNumber].SetToolTipText("Etairia");
+  Label3[kSeriesNumber].SetCaption(Format(series, "00"));
+  Label3[kSeriesNumber].SetToolTipText("Seira");
+
+  for (auto& [value, box] : Text1) {
+    QFont larger = box.font();
+    larger.setPixelSize(17);
+    box.setFont(larger);
+    box.SetForeColor(kRed);
+    Image1[value].SetPicture(NamedPicture(kPictograms.at(value), kPictogramSize));
+  }
+  Lay(Column({
+      Row({Grow(Label2), Label3[kCompanyNumber], Label3[kSeriesNumber]}),
+      Grow(Row({Grow(ValueColumn(kSeriesHeading, {kWater, kWind, kAir})),
+                Grow(ValueColumn(kGlazingHeading, {kSolarEnergy, kLight, kSound}))})),
+      Row({Command1, Stretch(), Command8}),
+  }));
+
+  Command1.Click += [this] { SaveCeData(); };
+  Command8.Click += [this] { Unload(); };
+}
+
+Item Form36::ValueColumn(int heading, std::initializer_list<int> values) {
+  Label1[heading].SetHeading();
+  Items rows = {Label1[heading]};
+  for (const int value : values) {
+    rows.push_back(Stretch());
+    rows.push_back(Row({Image1[value], Column({Label1[value], Text1[value]})}));
+  }
+  return Group({}, Column(rows));
+}
+
+void Form36::OnLoad() {
+  TranslateForm(*this);
+  LoadCeData();
+}
+
+void Form36::LoadCeData() {
+  const QStringList lines = FileExists(file_) ? ReadTextLines(file_) : QStringList();
+  for (auto& [value, box] : Text1) box.SetText(lines.value(value));
+}
+
+void Form36::SaveCeData() {
+  QStringList lines;
+  for (auto& [value, box] : Text1) lines << Trim(box.Text());
+  lines << QString();  // the file ends with an empty line
+  WriteTextLines(file_, lines);
+}
+
+}  // namespace lumivar

@@ -17,7 +17,7 @@ class Sampler : public Form {
     Cover.SetVisible(false);
     Editor.SetVisible(false);
     Lay(Column({Table({{"Width", Text}, {"Kind", Combo}}), Check,
-                Group("Left", Row({Option[0], Option[1]})), Group("Right", Option[5]), List,
+                Group("Outer", Row({Option[0], Option[1], Group("", Option[5])})), List,
                 Stack({Cells, Cover}), Button}));
     for (const char* entry : {"a", "b", "c"}) {
       Combo.AddItem(entry, entry[0]);

@@ -1,6 +1,7 @@
 #include "platform/forms/controls.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QLayout>
 #include <QPainter>
 #include <QTimer>
@@ -73,10 +74,19 @@ OptionButton::OptionButton(const QString& caption) {
 
 void OptionButton::SetValue(bool chosen) {
   if (chosen == Value()) return;
-  setAutoExclusive(chosen);  // Qt refuses to leave a group without a choice
+  group()->setExclusive(chosen);  // Qt refuses to leave a group without a choice
   Quietly([&] { setChecked(chosen); });
-  setAutoExclusive(true);
+  group()->setExclusive(true);
   if (chosen) Raise(Click);
+}
+
+bool OptionButton::event(QEvent* event) {
+  // Left to itself, Qt would count the options of the frames inside the container as well.
+  if (event->type() == QEvent::ParentChange && parent()) {
+    auto* siblings = parent()->findChild<QButtonGroup*>({}, Qt::FindDirectChildrenOnly);
+    (siblings ? siblings : new QButtonGroup(parent()))->addButton(this);
+  }
+  return ButtonControl::event(event);
 }
 
 Frame::Frame(const QString& caption) : caption_(caption) {

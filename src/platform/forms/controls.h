@@ -79,7 +79,7 @@ class OptionButton : public ButtonControl<QRadioButton> {
   void SetValue(bool chosen);
 
  protected:
-  void nextCheckState() override { setChecked(true); }
+  bool event(QEvent* event) override;
 };
 
 /// A captioned box around controls. It is opaque, and while it lies over other controls the

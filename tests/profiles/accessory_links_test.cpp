@@ -1,5 +1,5 @@
 #include "core/rates.h"
-#include "profiles/editor/links/links_frame.h"
+#include "profiles/editor/links/link_list.h"
 #include "support/screen_test.h"
 
 namespace lumivar::test {
@@ -11,38 +11,6 @@ using testing::IsEmpty;
 constexpr int kCompany = 3;
 const QString kFirstSeries = "1" + QString(39, '0');
 const QString kSecondSeries = "01" + QString(38, '0');
-
-/// Holds the links as the profile editor does.
-class Host : public Form {
- public:
-  explicit Host(ProfileEditorContext context) : Form("Form7", "Host"), context_(context) {
-    Lay(Row({Stack({Column({Add<ListBox>("Filler"), Row({ok, apply})}), links.LinkEditor()}),
-             Width(links, 330)}));
-    apply.Click += [this] { Save(); };
-    ok.Click += [this] {
-      Save();
-      Unload();
-    };
-  }
-
- private:
-  void OnLoad() override {
-    TranslateForm(*this);
-    links.SetUp(context_);
-    links.Load(row_);
-  }
-  void Save() {
-    Record row = row_;
-    links.Save(row);
-    row.Update();
-    row_ = row;
-  }
-  AccessoryLinksFrame& links = Add<AccessoryLinksFrame>("Frame1", *this);
-  XPButton& ok = Add<XPButton>("Command1", "OK");
-  XPButton& apply = Add<XPButton>("Command3", "OK");
-  ProfileEditorContext context_;
-  Record row_ = StoredRow("PROFIL", context_.profile_id);
-};
 
 class AccessoryLinks : public ScreenTest {
  protected:
@@ -76,33 +44,16 @@ class AccessoryLinks : public ScreenTest {
   static QStringList Tree() { return ShownNodes("TreeView1"); }
 
   /// Opens the editor on the first profile that the list shows for the series.
-  void Edit(const QString& series = "Hinged", CatalogueKind catalogue = CatalogueKind::kProfiles) {
-    const bool sliding = series == "Sliding";
-    const Query listed = Query("PROFIL").Where(
-        "EidosProfil = 1 and EidosKoufomatos = ? and Katigoria = ?", sliding ? 2 : 1, catalogue);
-    std::vector<int> ids;
-    for (const Record& row : MainConnection().Open(listed)) ids.push_back(row.Id());
-    FrontScreen().Open<Host>(ProfileEditorContext{
-        .catalogue = catalogue,
-        .company = kCompany,
-        .current_series = series == "*" ? 0
-                          : sliding     ? 2
-                                        : 1,
-        .list_type = sliding ? SeriesListType::kSliding : SeriesListType::kHinged,
-        .profile_kind = 1,
-        .profile_id = ids.front(),
-        .listed_profiles = [ids] { return ids; }});
-    Settle();
+  static void Edit(const QString& series = "Hinged", MenuButton list = MenuButton::kProfiles) {
+    OpenFromMenu(list);
+    Choose("Combo3", series);
+    DoubleClickCell("MSFlexGrid1", 1, 2);
   }
   void EditWithLinks(const QString& links) {
     SetRow("PROFIL", profile, {{"MaziTou", links}});
     Edit();
   }
-  /// Closes the editor with OK.
-  static void Save() {
-    if (IsShown("Frame3")) Click("Command9");
-    Click("Form7/Command1");
-  }
+  static void Save() { Click("Form7/Command1"); }
   static void ChooseLastCategory() { Choose("Combo1", Find<ComboBox>("Combo1").ListCount() - 1); }
   static void RevealCopyButton() { DoubleClickAt(FindWidget("Image4"), {5, 5}); }
 
@@ -160,22 +111,38 @@ TEST_F(AccessoryLinks, OffersTheAdditionsOfTheListedSeries) {
   AddProfile("", 1, 7);
   AddProfile("sliding", 2, 8, kSecondSeries);
   AddProfile("shutter", 1, 6, kFirstSeries, 1);
-  const std::tuple<QString, CatalogueKind, QStringList> cases[] = {
-      {"Hinged", CatalogueKind::kProfiles, {"hinged profile"}},
-      {"*",
-       CatalogueKind::kProfiles,
+  const std::tuple<QString, MenuButton, QStringList> cases[] = {
+      {"Hinged", MenuButton::kProfiles, {"hinged profile"}},
+      {"* All series *",
+       MenuButton::kProfiles,
        {"hinged profile", "other series profile", "short mask profile"}},
-      {"Sliding", CatalogueKind::kProfiles, {"sliding profile"}},
-      {"Boxes", CatalogueKind::kRollingShutters, {"shutter profile"}},
+      {"Sliding", MenuButton::kProfiles, {"sliding profile"}},
+      {"Boxes", MenuButton::kShutterProfiles, {"shutter profile"}},
   };
-  for (const auto& [series, catalogue, additions] : cases) {
+  for (const auto& [series, list, additions] : cases) {
     suite.Start();
-    Edit(series, catalogue);
+    Edit(series, list);
     Click("Command8");
     ChooseLastCategory();
     EXPECT_EQ(Entries("List3"), additions);
     EXPECT_FALSE(Find<Control>("Command12").Enabled());
   }
+}
+
+TEST_F(AccessoryLinks, ANewNetProfileLinksNetAccessories) {
+  AddCompany(CatalogueKind::kNets, kCompany, "Nets", {ActiveSeries("Roll")});
+  const int brush = AddAccessory(91, "N1", "Brush");
+  OpenFromMenu(MenuButton::kNetProfiles);
+  Click("Command3");
+  Click("Command8");
+  EXPECT_THAT(Entries("Combo1"), ElementsAre("Net accessories"));
+  Choose("List3", 0);
+  Click("Command2");
+  Click("Command9");
+  EXPECT_FALSE(IsShown("Frame3"));
+  ClickNode("TreeView1", "N1 Brush");
+  Save();
+  EXPECT_EQ(LinksOf(profile + 1), Entry(91, brush));
 }
 
 TEST_F(AccessoryLinks, LoadingDropsDeletedItemsAndKeepsTheRestAsStored) {
@@ -283,8 +250,11 @@ TEST_F(AccessoryLinks, CopiesToAllListedProfilesOrToNoneAndCanStillBeSaved) {
   ClickNode("TreeView1", "GK-20 Outer gasket");
   Click("Command7");
   Click("Form7/Command3");
-  Save();
-  EXPECT_EQ(LinksOf(profile), Entry(3, steel));
+  Click("Command14");
+  Click("Form7/Command3");
+  EXPECT_EQ(LinksOf(profile), "");
+  Click("ve(1)");
+  EXPECT_THAT(Tree(), ElementsAre("Profile gaskets", "  GK-20 Outer gasket", "PVC reinforcements"));
 }
 
 TEST_F(AccessoryLinks, ANewAccessoryIsLinkedOnlyOnceItIsStored) {

@@ -40,6 +40,9 @@ Form18::Form18(LinkChooser& chooser, const AccessoryLink& link)
   fields_.Show(link);
   fields_.Frame4.SetEnabled(false);
   fields_.Frame5.SetEnabled(false);
+  remark_.Place(4560, 1560, 2775, 1500);
+  remark_.setWordWrap(true);
+  remark_.SetForeColor(colours::kMuted);
   Command1.Place(240, 4080, 1935, 1095);
   ReturnB.Place(5400, 4080, 1935, 1095);
 

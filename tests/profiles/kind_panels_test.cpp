@@ -82,6 +82,18 @@ TEST_F(KindPanels, WhatCannotBeReadShowsItsOpeningValueAndNotThePreviousProfiles
   }
 }
 
+TEST_F(KindPanels, AnOlderDatabaseShowsWhatItHas) {
+  const int id = AddProfile(202, {{"TyposPRO1", 3}});
+  MainConnection().RunScript(
+      "alter table PROFIL rename to Newer; create table PROFIL as select ID, Kodikos, Perigrafi, "
+      "Store, KopiEidos, Katigoria, EidosKoufomatos, EidosProfil, Etairia, MaziTou, seires, "
+      "KATASKEVES, Dia1, Dia2, Dia3, Dia4, Dia5, Dia6, Proepilogi, Mikos, GrM, Xromata, "
+      "SeiraAxias, TyposPRO1 from Newer");
+  OpenEditor(202, {id});
+  EXPECT_EQ(TextOf("Text8"), "3");
+  ExpectRefusal("has no column");
+}
+
 TEST_F(KindPanels, PickersOfferTheCompanysProfilesOfTheCurrentSeries) {
   OpenEditor(101);
   EXPECT_THAT(Entries("Combo7"), ElementsAre("***ERROR***"));

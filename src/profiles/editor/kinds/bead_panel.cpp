@@ -25,7 +25,7 @@ void BeadPanel::SetUp() {
 }
 
 void BeadPanel::Load(const Record& profile) {
-  const BeadData data = BeadData::Unpack(profile.Text("AdData50"));
+  const BeadData data = BeadData::Unpack(FieldText(Stored(profile, "AdData50")));
   Option9[data.shape].SetValue(true);
   Check8.SetValue(data.other_at_bottom);
   Check9.SetValue(data.other_at_top_too);

@@ -24,12 +24,12 @@ void FramePanel::SetUp() {
 }
 
 void FramePanel::Load(const Record& profile) {
-  const FrameData data = FrameData::Unpack(profile.Text("AdData50"));
+  const FrameData data = FrameData::Unpack(FieldText(Stored(profile, "AdData50")));
   Check5.SetValue(data.integrated_cover);
   Check6.SetValue(data.middle_gasket);
   Check7.SetValue(data.shutter_frame);
   Text6.SetText(NumberText(data.cover_extension));
-  Combo7.ShowStored(profile.Integer("TyposPRO1"));
+  Combo7.ShowStored(Stored(profile, "TyposPRO1").ToInteger());
 }
 
 void FramePanel::Save(Record& profile) const {

@@ -63,8 +63,8 @@ GuidePanel::GuidePanel(const ProfileEditorContext& context)
 void GuidePanel::SetUp() { ShowGuideType(Option2.Chosen()); }
 
 void GuidePanel::Load(const Record& profile) {
-  ChooseStored(Option2, profile["TyposPRO1"]);
-  const GuideData data = GuideData::Unpack(profile.Text("AdData50"));
+  ChooseStored(Option2, Stored(profile, "TyposPRO1"));
+  const GuideData data = GuideData::Unpack(FieldText(Stored(profile, "AdData50")));
   for (auto& [index, picker] : Combo5) picker.ShowStored(data.profiles[index]);
   Option10[data.corners].SetValue(true);
   Text7.SetText(NumberText(data.cover_height));

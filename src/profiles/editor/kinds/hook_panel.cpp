@@ -25,7 +25,7 @@ HookPanel::HookPanel(const ProfileEditorContext& context) : KindPanel(context, "
 }
 
 void HookPanel::Load(const Record& profile) {
-  const HookData data = HookData::Unpack(profile.Text("AdData50"));
+  const HookData data = HookData::Unpack(FieldText(Stored(profile, "AdData50")));
   SeriesMask without_row = ReadSeriesMask(profile.Text("seires"));
   row_series_.clear();
   for (const ListedSeries& series : OfferedSeries(context_)) {

@@ -36,6 +36,8 @@ class KindPanel : public Frame {
   /// first. The arrangement is a row unless another is given.
   static Item OptionGroup(const Options& options);
   static Item OptionGroup(const Options& options, const Item& arrangement);
+  /// Null for a column that an older database lacks.
+  static Value Stored(const Record& profile, const QString& column);
   /// Chooses the option with the stored index, or `otherwise` when there is none such.
   static void ChooseStored(const Options& options, const Value& index, int otherwise = 0);
 

@@ -18,9 +18,9 @@ void SashPanel::SetUp() {
 }
 
 void SashPanel::Load(const Record& profile) {
-  const SashData data = SashData::Unpack(profile.Text("AdData50"));
+  const SashData data = SashData::Unpack(FieldText(Stored(profile, "AdData50")));
   for (size_t i = 0; i < variants_.size(); ++i) variants_[i][data.variants[i]].SetValue(true);
-  Combo3.ShowStored(profile.Integer("TyposPRO1"));
+  Combo3.ShowStored(Stored(profile, "TyposPRO1").ToInteger());
 }
 
 void SashPanel::Save(Record& profile) const {

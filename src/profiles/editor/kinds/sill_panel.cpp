@@ -7,8 +7,8 @@ SillPanel::SillPanel(const ProfileEditorContext& context) : KindPanel(context, "
 }
 
 void SillPanel::Load(const Record& profile) {
-  ChooseStored(Option3, profile["TyposPRO1"]);
-  ChooseStored(Option4, profile["TyposPRO2"]);
+  ChooseStored(Option3, Stored(profile, "TyposPRO1"));
+  ChooseStored(Option4, Stored(profile, "TyposPRO2"));
 }
 
 void SillPanel::Save(Record& profile) const {

@@ -6,6 +6,8 @@
 #include "companies/colours/colours_screen.h"
 #include "companies/companies_screen/companies_screen.h"
 #include "companies/entrance_door_screen.h"
+#include "company_transfer/export_screen.h"
+#include "company_transfer/import_screen.h"
 #include "core/database_switcher.h"
 #include "core/macro_list.h"
 #include "profiles/list/profile_list.h"
@@ -29,7 +31,15 @@ Action Rates(bool currencies) {
 }
 
 Action CompaniesOf(CatalogueKind kind) {
-  return [=](Form3& menu) { menu.Open<Form2>(kind); };
+  return [=](Form3& menu) {
+    Form2& screen = menu.Open<Form2>(kind);
+    screen.ExportRequested += [&screen] {
+      screen.Open<Form37>(screen.Kind(), screen.SelectedCompanyId(), screen.CompanyName());
+    };
+    screen.ImportRequested += [&screen] {
+      screen.Open<Form50>(screen.Kind(), [&screen] { screen.ReloadAfterImport(); });
+    };
+  };
 }
 
 Action Colours(CatalogueKind kind) {

@@ -1,0 +1,69 @@
+#include "company_transfer/company_export.h"
+
+#include "companies/company_tables.h"
+#include "core/program_state.h"
+#include "core/suite_folder.h"
+#include "platform/system/files.h"
+
+namespace lumivar {
+namespace {
+
+Query ProfilesOf(CatalogueKind kind, int company) {
+  // By way of the IDs, or SQLite would hold all the rows with their colour slots to sort them.
+  return Query("PROFIL").Where("ID in (select ID from PROFIL where Etairia = ? and Katigoria = ?)",
+                               company, kind);
+}
+
+/// Whatever their catalogue: companies of the same number share their accessories.
+Query AccessoriesOf(int company) {
+  return Query("DIAFORA").Where("IDProm = ?", company).OrderBy("Kodikos");
+}
+
+TransferSeriesBlock ReadSeriesAndColours(CatalogueKind kind, int company) {
+  const Record row = MainConnection().Get(CompanyTable(kind), company);
+  TransferSeriesBlock block;
+  for (int n = 1; n <= SeriesCount(kind); ++n) block.series << row.Text(SeriesColumn(n));
+  block.colours = LoadColourNames(kind, company);
+  return block;
+}
+
+TransferProgress WriteRows(const Connection& file, CatalogueKind kind, int company,
+                           const ProgressReport& report) {
+  TransferProgress progress;
+  MainConnection().ForEach(ProfilesOf(kind, company), [&](const Record& profile) {
+    Record copy = file.AddNew("PROFIL");
+    copy.CopyColumnsFrom(profile);
+    copy.Update();
+    ++progress.profiles;
+    if (report) report(progress);
+  });
+  AppendTransferMarkerRow(file, PackTransferSeriesBlock(ReadSeriesAndColours(kind, company)));
+
+  progress.phase = TransferProgress::kAccessories;
+  MainConnection().ForEach(AccessoriesOf(company), [&](const Record& accessory) {
+    Record copy = file.AddNew("DIAFORA");
+    copy.CopyColumnsFrom(accessory);
+    copy[kExportedIdColumn] = accessory.Id();
+    copy.Update();
+    ++progress.accessories;
+    if (report) report(progress);
+  });
+  return progress;
+}
+
+}  // namespace
+
+TransferProgress WriteCompanyTransferFile(const QString& path, CatalogueKind kind, int company,
+                                          const ProgressReport& report) {
+  TransferProgress written;
+  ReplaceFile(path, [&](const QString& temporary) {
+    WriteFile(temporary, ReadFile(DataFolder() + kTransferTemplate));
+    const Connection file(MainConnectionString().WithFile(temporary));
+    Transaction transaction(file);
+    written = WriteRows(file, kind, company, report);
+    transaction.Commit();
+  });
+  return written;
+}
+
+}  // namespace lumivar

@@ -1,0 +1,176 @@
+#include "company_transfer/company_import.h"
+
+#include <QFileInfo>
+
+#include "companies/colour_group_names.h"
+#include "companies/company_tables.h"
+#include "core/program_state.h"
+#include "platform/values/number.h"
+#include "platform/values/text.h"
+#include "profiles/accessory_link.h"
+
+namespace lumivar {
+namespace {
+
+enum { kWhiteGroup, kColouredGroup };
+
+CompanySlot SlotOf(const CompanyEntry& company) {
+  const bool in_use = company.enabled && !company.name.isEmpty();
+  const QString caption =
+      in_use || Len(company.name) > 1 ? company.name : "#" + Format(company.id, "00") + "-";
+  return {.id = company.id, .caption = caption, .free = !in_use && caption.startsWith('#')};
+}
+
+/// One run of the import. Its constructor checks the file, and writes nothing.
+class Import {
+ public:
+  Import(const QString& path, CatalogueKind kind, int slot, const ProgressReport& report);
+  TransferProgress Run();
+
+ private:
+  Query ProfilesInFile() const { return Query("PROFIL").Where("ID < ?", marker_.id); }
+  void FillCompanyRow(const QStringList& series);
+  void NameColours(const QStringList& names);
+  void CopyProfiles();
+  void CopyAccessories();
+  void RemapLinks();
+  void Enter(TransferProgress::Phase phase);
+  void Report() const;
+
+  const CatalogueKind kind_;
+  const int slot_;
+  const ProgressReport& report_;
+  const Connection& main_ = MainConnection();
+  const Connection file_;
+  QString company_name_;
+  TransferMarkerRow marker_;
+
+  TransferProgress progress_;
+  std::vector<int> added_profiles_;
+  std::map<int, int> new_id_by_exported_id_;
+};
+
+Import::Import(const QString& path, CatalogueKind kind, int slot, const ProgressReport& report)
+    : kind_(kind), slot_(slot), report_(report), file_(MainConnectionString().WithFile(path)) {
+  const QString file_name = QFileInfo(path).fileName();
+  const std::optional<TransferMarkerRow> marker = FindTransferMarkerRow(file_);
+  if (!marker) throw Error("The file %1 does not hold an exported company.", {file_name});
+  marker_ = *marker;
+
+  if (IsBlockOfOtherCatalogue(marker_.block, kind) ||
+      file_.Count(ProfilesInFile().Where("Katigoria is not ?", kind)) > 0) {
+    throw Error("The file %1 holds a company of another catalogue.", {file_name});
+  }
+  company_name_ = CompanyNameOfFile(file_name);
+  if (company_name_.isEmpty()) {
+    throw Error("The name of the file %1 must begin with the name of the company.", {file_name});
+  }
+}
+
+TransferProgress Import::Run() {
+  Transaction in_file(file_);
+  Transaction in_main(main_);
+  const TransferSeriesBlock block = UnpackTransferSeriesBlock(marker_.block, kind_);
+  FillCompanyRow(block.series);
+  NameColours(block.colours);
+  CopyProfiles();
+  CopyAccessories();
+  RemapLinks();
+  // The file first: if it cannot be written, the catalogue must stay as it was, whereas IDs noted
+  // in vain do no harm, since no import reads them.
+  in_file.Commit();
+  in_main.Commit();
+  return progress_;
+}
+
+void Import::FillCompanyRow(const QStringList& series) {
+  Record company = main_.Get(CompanyTable(kind_), slot_);
+  if (!SlotOf({slot_, company.Text("onoma"), company.Flag("Enable")}).free) {
+    throw Error("The slot is now taken by the company «%1».", {company.Text("onoma")});
+  }
+  for (int number = 1; const QString& record : series) company[SeriesColumn(number++)] = record;
+  company["onoma"].Assign(company_name_, "~Etairia");
+  company["OmadesColor"] = PackColourGroupNames({"Λευκό", "Έγχρωμο"});
+  for (const char* flag : {"Enable", "PVC", "ALU"}) company[flag] = true;
+  company.Update();
+}
+
+void Import::NameColours(const QStringList& names) {
+  int index = 0;
+  for (Record& colour : main_.Open(ColoursOf(kind_, slot_).Columns({"onoma", "MyCOmada"}))) {
+    colour["onoma"] = names[index];
+    colour["MyCOmada"] = index == 0 ? kWhiteGroup : kColouredGroup;
+    colour.Update();
+    ++index;
+  }
+}
+
+void Import::CopyProfiles() {
+  Enter(TransferProgress::kProfiles);
+  file_.ForEach(ProfilesInFile(), [&](const Record& profile) {
+    Record copy = main_.AddNew("PROFIL");
+    copy.CopyColumnsFrom(profile);
+    copy["Etairia"] = slot_;
+    copy.Update();
+    added_profiles_.push_back(copy.Id());
+    ++progress_.profiles;
+    Report();
+  });
+}
+
+void Import::CopyAccessories() {
+  Enter(TransferProgress::kAccessories);
+  // Row by row and not with ForEach, so that each can be written while its page is still in memory.
+  const auto after = [&](int id) { return file_.First(Query("DIAFORA").Where("ID > ?", id)); };
+  for (std::optional<Record> row = after(0); row; row = after(row->Id())) {
+    Record copy = main_.AddNew("DIAFORA");
+    copy.CopyColumnsFrom(*row);
+    copy["IDProm"] = slot_;
+    copy[kExportedIdColumn] = 0;
+    copy[kImportedIdColumn] = 0;
+    copy.Update();
+    (*row)[kImportedIdColumn] = copy.Id();
+    row->Update();
+    new_id_by_exported_id_.emplace(row->Integer(kExportedIdColumn), copy.Id());
+    ++progress_.accessories;
+    Report();
+  }
+}
+
+void Import::RemapLinks() {
+  Enter(TransferProgress::kLinks);
+  for (const int id : added_profiles_) {
+    Record profile = *main_.First(Query("PROFIL").Columns({"MaziTou"}).Where("ID = ?", id));
+    const QString links = profile.Text("MaziTou");
+    const QString remapped = RemapLinkedAccessories(links, new_id_by_exported_id_);
+    if (remapped != links) profile["MaziTou"] = remapped;
+    profile.Update();
+    Report();
+  }
+}
+
+void Import::Enter(TransferProgress::Phase phase) {
+  progress_.phase = phase;
+  Report();
+}
+
+void Import::Report() const {
+  if (report_) report_(progress_);
+}
+
+}  // namespace
+
+std::vector<CompanySlot> ReadCompanySlots(CatalogueKind kind) {
+  std::vector<CompanySlot> slots;
+  for (const CompanyEntry& company : LoadCompanyList(kind, Companies::kAll)) {
+    slots.push_back(SlotOf(company));
+  }
+  return slots;
+}
+
+TransferProgress ImportCompanyTransferFile(const QString& path, CatalogueKind kind, int slot,
+                                           const ProgressReport& report) {
+  return Import(path, kind, slot, report).Run();
+}
+
+}  // namespace lumivar

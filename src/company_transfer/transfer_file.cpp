@@ -1,0 +1,73 @@
+#include "company_transfer/transfer_file.h"
+
+#include "platform/values/slots.h"
+#include "platform/values/text.h"
+
+namespace lumivar {
+namespace {
+
+constexpr int kSeriesWidth = 80;
+constexpr int kColourWidth = 50;
+
+constexpr int kMarkerCompany = 111;
+constexpr int kMarkerCatalogue = 9;
+constexpr char kMarkerCode[] = "Oi_Seires_Mou";
+
+constexpr int FullBlockLength(CatalogueKind kind) {
+  return SeriesCount(kind) * kSeriesWidth + kColoursPerCompany * kColourWidth;
+}
+
+}  // namespace
+
+QString PackTransferSeriesBlock(const TransferSeriesBlock& block) {
+  SlotWriter slots;
+  for (const QString& series : block.series) slots.Text(series, kSeriesWidth, "~Seira", ' ');
+  for (const QString& colour : block.colours) slots.Text(colour, kColourWidth, "~Xroma");
+  return slots.Packed();
+}
+
+TransferSeriesBlock UnpackTransferSeriesBlock(const QString& packed, CatalogueKind kind) {
+  SlotReader slots(packed);
+  TransferSeriesBlock block;
+  while (block.series.size() < SeriesCount(kind)) block.series << Trim(slots.Raw(kSeriesWidth));
+  while (block.colours.size() < kColoursPerCompany) block.colours << Trim(slots.Text(kColourWidth));
+  return block;
+}
+
+bool IsBlockOfOtherCatalogue(const QString& packed, CatalogueKind kind) {
+  // A block may be shorter than a full one, since it has a name only for each colour row there is.
+  constexpr int kWithFewSeries = FullBlockLength(CatalogueKind::kRollingShutters);
+  return kind == CatalogueKind::kProfiles ? Len(packed) == kWithFewSeries
+                                          : Len(packed) > kWithFewSeries;
+}
+
+void AppendTransferMarkerRow(const Connection& file, const QString& block) {
+  Record marker = file.AddNew("PROFIL");
+  marker["Etairia"] = kMarkerCompany;
+  marker["Katigoria"] = kMarkerCatalogue;
+  marker["Kodikos"] = kMarkerCode;
+  marker["MaziTou"] = block;
+  marker.Update();
+}
+
+std::optional<TransferMarkerRow> FindTransferMarkerRow(const Connection& file) {
+  const std::optional<Record> marker =
+      file.First(Query("PROFIL")
+                     .Columns({"MaziTou"})
+                     .Where("Etairia = ? and Katigoria = ?", kMarkerCompany, kMarkerCatalogue));
+  if (!marker) return std::nullopt;
+  return TransferMarkerRow{marker->Id(), marker->RawText("MaziTou")};
+}
+
+QString TransferFileName(const QString& typed) {
+  const QString name = UCase(Trim(typed));
+  return name.endsWith(UCase(kTransferFileEnding)) ? name : name + kTransferFileEnding;
+}
+
+QString CompanyNameOfFile(const QString& file_name) {
+  const qsizetype end =
+      file_name.contains('_') ? file_name.indexOf('_') : file_name.lastIndexOf('.');
+  return Trim(end < 0 ? file_name : file_name.left(end));
+}
+
+}  // namespace lumivar

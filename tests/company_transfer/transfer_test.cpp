@@ -1,0 +1,228 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "company_transfer/company_export.h"
+#include "company_transfer/company_import.h"
+#include "platform/system/files.h"
+#include "profiles/accessory_link.h"
+#include "support/screen_test.h"
+
+namespace lumivar::test {
+namespace {
+
+using enum CatalogueKind;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr int kAlpha = 3;
+constexpr int kSlot = 5;
+
+QString Link(int category, int item) {
+  return PackAccessoryLink({.category = category, .item_id = item, .deduction = 5, .q1 = "Ω"});
+}
+
+QStringList Texts(const Connection& database, const Query& query, const char* column) {
+  QStringList texts;
+  for (const Record& row : database.Open(query)) texts << row.RawText(column);
+  return texts;
+}
+
+class CompanyTransfer : public ScreenTest {
+ protected:
+  CompanyTransfer() {
+    AddCompany(kProfiles, kAlpha, "Alpha", {ActiveSeries("Σειρά 40")});
+    SetRow("ETAIRIES_PROFIL", kAlpha, {{"Seira1", Value()}, {"Seira40", series}});
+    SetRow("XROMATA_PROFIL", 201, {{"onoma", "Λευκό"}});
+    SetRow("XROMATA_PROFIL", 300, {{"onoma", QString(50, u'Ω')}});
+    AddRow("PROFIL", {{"Kodikos", "OTHER"}, {"Etairia", kSlot}, {"MaziTou", links}});
+    AddRow("PROFIL", {{"Kodikos", "P2"}, {"Etairia", kAlpha}, {"MaziTou", links}, {"Dia1", 0.8}});
+    AddRow("PROFIL", {{"Kodikos", "SLAT"}, {"Etairia", kAlpha}, {"Katigoria", 1}});
+    AddRow("PROFIL", {{"Kodikos", "P1"}, {"Etairia", kAlpha}, {"Sxima", "last column"}});
+    AddRow("DIAFORA", {{"Kodikos", "Βήτα"}, {"IDProm", kAlpha}, {"timi2", 7}, {"Timi3", 8}});
+    AddRow("DIAFORA", {{"Kodikos", "άλφα"}, {"IDProm", kAlpha}, {"Eidos", 30}, {"Axia", 1.5}});
+    AddRow("DIAFORA", {{"Kodikos", "FOREIGN"}, {"IDProm", 4}});
+  }
+
+  QString Export(const QString& name = "ALPHA_METAF.MDB", CatalogueKind kind = kProfiles,
+                 int company = kAlpha) const {
+    const QString path = suite.Root() + '/' + name;
+    WriteCompanyTransferFile(path, kind, company);
+    return path;
+  }
+  static Connection Connect(const QString& path) {
+    return Connection(MainConnectionString().WithFile(path));
+  }
+  static void ExpectRefusal(const QString& path, CatalogueKind kind, int slot, const char* why) {
+    const QByteArray main = ReadFile(MainConnectionString().File());
+    const QByteArray file = ReadFile(path);
+    EXPECT_THAT([&] { ImportCompanyTransferFile(path, kind, slot); },
+                ThrowsMessage<Error>(HasSubstr(why)));
+    EXPECT_TRUE(ReadFile(MainConnectionString().File()) == main) << why;
+    EXPECT_TRUE(ReadFile(path) == file) << why;
+  }
+
+  const QString series = EncodeSeriesRecord(ActiveSeries("Σειρά 40"));
+  // An exported accessory, a profile with the same ID, one that stays behind, another exported one.
+  const QString links = Link(1, 1) + Link(56, 1) + Link(2, 3) + Link(30, 2);
+};
+
+TEST(TransferFileNames, GetTheirEndingOnceAndGiveTheCompanyItsName) {
+  for (const auto& [typed, name] : {std::pair{" άλφα ", "ΆΛΦΑ_METAF.mdb"},
+                                    {"alpha_metaf.mdb", "ALPHA_METAF.MDB"},
+                                    {"alpha.mdb", "ALPHA.MDB_METAF.mdb"}}) {
+    EXPECT_EQ(TransferFileName(typed), name);
+  }
+  for (const auto& [file, company] : {std::pair{"AB_CD_METAF.MDB", "AB"},
+                                      {"A.E. Beta.mdb", "A.E. Beta"},
+                                      {"Beta", "Beta"},
+                                      {" _METAF.mdb", ""}}) {
+    EXPECT_EQ(CompanyNameOfFile(file), company);
+  }
+}
+
+TEST_F(CompanyTransfer, TheFileHoldsTheProfilesTheMarkerAndTheAccessoriesByCode) {
+  Export();
+  const Connection file = Connect(Export());  // the second replaces the first
+  EXPECT_THAT(Texts(file, Query("PROFIL"), "Kodikos"), ElementsAre("P2", "P1", "Oi_Seires_Mou"));
+  EXPECT_THAT(Texts(file, Query("PROFIL"), "Etairia"), ElementsAre("3", "3", "111"));
+  EXPECT_THAT(Texts(file, Query("PROFIL"), "Katigoria"), ElementsAre("0", "0", "9"));
+  EXPECT_EQ(file.Get("PROFIL", 3).RawText("MaziTou"),
+            QString(39 * 80, ' ') + series + QString(7, ' ') + "Λευκό" +
+                QString(45 + 98 * 50, '@') + QString(50, u'Ω'));
+  EXPECT_THAT(Texts(file, Query("DIAFORA"), "Kodikos"), ElementsAre("άλφα", "Βήτα"));
+  EXPECT_THAT(Texts(file, Query("DIAFORA"), "Timi3"), ElementsAre("2", "1"));
+}
+
+TEST_F(CompanyTransfer, AFailedExportLeavesTheEarlierFileAndNoOther) {
+  const QByteArray earlier = ReadFile(Export());
+  suite.Connect(kTransferTemplate).RunScript("alter table DIAFORA add column Extra");
+  EXPECT_THAT([&] { Export(); }, ThrowsMessage<Error>(HasSubstr("same columns")));
+  EXPECT_TRUE(ReadFile(suite.Root() + "/ALPHA_METAF.MDB") == earlier);
+  EXPECT_THAT(QDir(suite.Root()).entryList(QDir::Files | QDir::Hidden),
+              ElementsAre("ALPHA_METAF.MDB"));
+}
+
+TEST_F(CompanyTransfer, ImportFillsTheSlotAndPointsTheLinksAtTheNewAccessories) {
+  const QString path = Export();
+  SetRow("ETAIRIES_PROFIL", kSlot, {{"Seira1", "left over"}, {"OmadesColor", "left over"}});
+  Connect(path).RunScript("insert into PROFIL (Kodikos) values ('after the marker')");
+  ImportCompanyTransferFile(path, kProfiles, kSlot);
+
+  const Record company = StoredRow("ETAIRIES_PROFIL", kSlot);
+  EXPECT_EQ(company.RawText("onoma"), "ALPHA");
+  EXPECT_TRUE(company.Flag("Enable") && company.Flag("PVC") && company.Flag("ALU"));
+  EXPECT_EQ(company.RawText("Seira1"), "");
+  EXPECT_EQ(company.RawText("Seira40"), series);
+  EXPECT_EQ(company.RawText("OmadesColor"), "Λευκό@@@@@@@@@@@@@@@Έγχρωμο" + QString(173, '@'));
+  EXPECT_EQ(LoadColourNames(kProfiles, kSlot), LoadColourNames(kProfiles, kAlpha));
+  EXPECT_EQ(Texts(MainConnection(), ColoursOf(kProfiles, kSlot), "MyCOmada").join(""),
+            "0" + QString(99, '1'));
+
+  const Query accessories = Query("DIAFORA").Where("IDProm = ? and timi2 = 0 and Timi3 = 0", kSlot);
+  EXPECT_THAT(Texts(MainConnection(), accessories, "Axia"), ElementsAre("1,5", "0"));
+  EXPECT_THAT(Texts(Connect(path), Query("DIAFORA"), "timi2"), ElementsAre("4", "5"));
+
+  EXPECT_THAT(Texts(MainConnection(), Query("PROFIL").Where("Etairia = ?", kSlot), "MaziTou"),
+              ElementsAre(links, Link(1, 5) + Link(56, 1) + Link(2, 3) + Link(30, 4), ""));
+  EXPECT_EQ(StoredRow("PROFIL", 5).RawText("Dia1"), "0,8");
+  EXPECT_EQ(StoredRow("PROFIL", 6).RawText("Sxima"), "last column");
+}
+
+TEST_F(CompanyTransfer, AShutterCompanyNumbered111TravelsWithItsTwentySeries) {
+  MainConnection().RunScript(
+      "insert into ETAIRIES_ROLLA (ID, Seira20) values (111, 'Last');"
+      "insert into XROMATA_ROLLA (ID, onoma) values (11001, 'Oak');"
+      "update PROFIL set Etairia = 111 where Kodikos = 'SLAT'");
+  const QString path = Export("Rollo.mdb", kRollingShutters, 111);
+  EXPECT_EQ(Connect(path).Get("PROFIL", 2).RawText("MaziTou").indexOf("Oak"), 1600);
+
+  EXPECT_EQ(ImportCompanyTransferFile(path, kRollingShutters, kSlot).profiles, 1);
+  EXPECT_EQ(StoredRow("ETAIRIES_ROLLA", kSlot).Text("onoma"), "Rollo");
+  EXPECT_EQ(StoredRow("ETAIRIES_ROLLA", kSlot).Text("Seira20"), "Last");
+  EXPECT_EQ(StoredRow("XROMATA_ROLLA", 401).Text("onoma"), "Oak");
+  EXPECT_EQ(StoredRow("PROFIL", 5).Integer("Katigoria"), 1);
+}
+
+TEST_F(CompanyTransfer, ARefusedOrFailedImportChangesNeitherFile) {
+  const QString catalogue = suite.Root() + "/dorvo-copy.mdb";
+  WriteFile(catalogue, ReadFile(MainConnectionString().File()));
+  ExpectRefusal(catalogue, kProfiles, kSlot, "does not hold an exported company");
+  ExpectRefusal(Export("SLATS_", kRollingShutters), kNets, kSlot, "another catalogue");
+  ExpectRefusal(Export("NO PROFILES_", kProfiles, 9), kNets, kSlot, "another catalogue");
+  ExpectRefusal(Export("NO NETS_", kNets), kProfiles, kSlot, "another catalogue");
+  ExpectRefusal(Export("_METAF.MDB"), kProfiles, kSlot, "must begin with the name");
+  ExpectRefusal(Export(), kProfiles, kAlpha, "now taken");
+
+  const QString unwritable = Export();  // file permissions would not stop the superuser
+  Connect(unwritable)
+      .RunScript(
+          "create trigger refuse before update on DIAFORA "
+          "begin select raise(abort, 'not writable'); end");
+  ExpectRefusal(unwritable, kProfiles, kSlot, "not writable");
+}
+
+/// Imports in a process of its own, which dies `microseconds` after its report number `fatal`.
+void ImportAndDie(const QString& path, int slot, int fatal, int microseconds) {
+  MainConnection().Close();  // an open database must not be carried across a fork
+  const pid_t child = fork();
+  if (child == 0) {
+    [&]() noexcept {
+      MainConnection() = Connection(MainConnectionString());
+      ImportCompanyTransferFile(path, kProfiles, slot, [&](const TransferProgress&) {
+        if (--fatal == 0) microseconds == 0 ? raise(SIGKILL) : ualarm(microseconds, 0);
+      });
+    }();
+    raise(SIGKILL);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_THAT(WTERMSIG(status), testing::AnyOf(SIGKILL, SIGALRM));
+  MainConnection() = Connection(MainConnectionString());
+}
+
+TEST_F(CompanyTransfer, AKilledImportLeavesAllOfTheCompanyOrNoneOfIt) {
+  // More than SQLite keeps in memory, so that it writes into the file before the commit.
+  Transaction filling(MainConnection());
+  for (int n = 0; n < 300; ++n) {
+    const int accessory = AddRow("DIAFORA", {{"IDProm", kAlpha}});
+    AddRow(
+        "PROFIL",
+        {{"Etairia", kAlpha}, {"MaziTou", Link(1, accessory)}, {"Xromata", QString(10600, '@')}});
+  }
+  filling.Commit();
+  const QString path = Export();
+  int reports = 0;
+  ImportCompanyTransferFile(path, kProfiles, 10, [&](const TransferProgress&) { ++reports; });
+
+  const auto parts_of = [](int slot) {
+    const Connection& main = MainConnection();
+    const char* own_link =
+        "cast(substr(MaziTou, 4, 6) as integer) in "
+        "(select ID from DIAFORA where IDProm = Etairia)";
+    return std::array{main.Count(Query("PROFIL").Where("Etairia = ?", slot)),
+                      main.Count(Query("PROFIL").Where("Etairia = ?", slot).Where(own_link)),
+                      main.Count(Query("DIAFORA").Where("IDProm = ?", slot)),
+                      main.Count(Query("ETAIRIES_PROFIL").Where("ID = ? and Enable", slot)),
+                      main.Count(ColoursOf(kProfiles, slot).Where("onoma <> ''"))};
+  };
+  const std::array all = {302, 301, 302, 1, 2}, none = {0, 0, 0, 0, 0};
+  ASSERT_EQ(parts_of(10), all);
+
+  int slot = 11;
+  for (const int fatal : {reports / 4, reports / 2, reports * 3 / 4, reports}) {
+    ImportAndDie(path, slot, fatal, 0);
+    EXPECT_EQ(parts_of(slot), none) << "killed at report " << fatal;
+  }
+  for (const int microseconds : {1'000, 8'000, 20'000, 50'000, 900'000}) {  // around the commits
+    ImportAndDie(path, ++slot, reports, microseconds);
+    EXPECT_THAT(parts_of(slot), testing::AnyOf(all, none)) << "killed after " << microseconds;
+  }
+  ImportCompanyTransferFile(path, kProfiles, 11);  // both files are still sound
+  EXPECT_EQ(parts_of(11), all);
+}
+
+}  // namespace
+}  // namespace lumivar::test

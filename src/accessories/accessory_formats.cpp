@@ -36,10 +36,14 @@ QString PackStructureQuantities(const StructureQuantities& quantities) {
 
 StructureQuantities UnpackStructureQuantities(const QString& description) {
   StructureQuantities quantities = {};
-  if (!Trim(description).endsWith(kStructureEnding)) return quantities;
+  if (!HoldsStructureQuantities(description)) return quantities;
   SlotReader slots(Trim(description));
   for (int& quantity : quantities) quantity = slots.Integer(kTwoDigits);
   return quantities;
+}
+
+bool HoldsStructureQuantities(const QString& description) {
+  return Trim(description).endsWith(kStructureEnding);
 }
 
 QString PackStructureSeries(const std::vector<int>& series) {

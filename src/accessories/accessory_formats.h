@@ -25,6 +25,7 @@ using StructureQuantities = std::array<int, 16>;
 QString PackStructureQuantities(const StructureQuantities& quantities);
 /// From the description as UnpackMaterialLine gives it; one without the ending holds zeros.
 StructureQuantities UnpackStructureQuantities(const QString& description);
+bool HoldsStructureQuantities(const QString& description);
 
 /// `StructureSeriesList`, a structural accessory's `Text3`: series numbers of two digits each.
 QString PackStructureSeries(const std::vector<int>& series);

@@ -58,7 +58,9 @@ create table DIAFORA (
   YLIKO9      VARCHAR(50) collate nocase,   -- the series in which it is valid
   ETAIRIESPRO VARCHAR(255) collate nocase   -- CompanyMask
 );
-create index DIAFORA_by_supplier on DIAFORA (IDProm, Eidos);
+-- Holds all that the catalogue's list shows and filters by, so that listing reads no row itself.
+create index DIAFORA_by_supplier on DIAFORA (
+  IDProm, Eidos, Kodikos collate binary, Perigrafi collate binary, Axia, Text3 collate binary);
 
 -- Priced materials for the suite's offers, each tied to the construction types that it serves.
 create table YlikaProsf (

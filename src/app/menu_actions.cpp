@@ -1,5 +1,6 @@
 #include "app/menu_actions.h"
 
+#include "accessories/catalogue/accessory_screen.h"
 #include "accessories/offers/offer_screen.h"
 #include "accessories/rates_screen.h"
 #include "accessories/structure_set_screen.h"
@@ -21,6 +22,10 @@ using Action = MenuActions::mapped_type;
 template <typename Screen>
 void Plain(Form3& menu) {
   menu.Open<Screen>();
+}
+
+Action Accessories(AccessoryCatalogue catalogue) {
+  return [=](Form3& menu) { menu.Open<Form15>(catalogue); };
 }
 
 Action Rates(bool currencies) {
@@ -70,6 +75,12 @@ MenuActions ProgramMenuActions() {
       {kProfiles, Profiles(CatalogueKind::kProfiles)},
       {kShutterProfiles, Profiles(CatalogueKind::kRollingShutters)},
       {kNetProfiles, Profiles(CatalogueKind::kNets)},
+
+      {kProfileAccessories, Accessories(AccessoryCatalogue::kProfiles)},
+      {kStructuralAccessories, Accessories(AccessoryCatalogue::kStructures)},
+      {kShutterAccessories, Accessories(AccessoryCatalogue::kRollingShutters)},
+      {kNetProfileAccessories, Accessories(AccessoryCatalogue::kNets)},
+      {kPlainAccessories, Accessories(AccessoryCatalogue::kWithoutCompany)},
 
       {kDatabaseSwitcher, Plain<Form52>},
       {kMacros, Plain<Form53>},

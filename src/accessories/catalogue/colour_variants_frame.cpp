@@ -1,0 +1,74 @@
+#include "accessories/catalogue/colour_variants_frame.h"
+
+#include "core/rates.h"
+
+namespace lumivar {
+
+ColourVariantsFrame::ColourVariantsFrame() : Frame("~Colour variants") {
+  std::vector<Items> codes = {{{}, "~Kodikos", "~Apothiki", "~Axia"}};
+  std::vector<Items> rates = {{{}, "~Nomisma", "~Ekptosi"}};
+  for (const Variant& variant : variants_) {
+    codes.push_back({variant.caption, Add(Text3, variant.line, "", MaterialLine::kCodeWidth),
+                     Add(Text4, variant.line, "", MaterialLine::kCodeWidth),
+                     Width(Add(Text6, variant.line, "0"), 90)});
+    rates.push_back({variant.caption, Width(variant.currency, 110), Width(variant.discount, 110)});
+  }
+  Image1[kOpenRates].SetToolTipText("Currencies and discounts of the colour variants");
+  Image1[kCloseRates].SetToolTipText("Close");
+  Lay(Row({Width(Check3, 130), Grow(Tight(Table(codes), 4)), Gap(6),
+           Aligned(Image1[kOpenRates], Qt::AlignBottom)}));
+  Frame6.Lay(Row({Table(rates), Stretch(), Aligned(Image1[kCloseRates], Qt::AlignTop)}));
+  Frame6.SetVisible(false);
+
+  Check3.Click += [this] { variants_[kBlack].carried.description = NumberText(Check3.Value()); };
+  Image1.On(&ImageBox::Click, [this](int index) { Frame6.SetVisible(index == kOpenRates); });
+}
+
+void ColourVariantsFrame::LoadRates() {
+  for (const Variant& variant : variants_) {
+    FillRateCombo(variant.currency, RateKind::kCurrencies);
+    FillRateCombo(variant.discount, RateKind::kDiscounts);
+  }
+}
+
+void ColourVariantsFrame::StartNew() {
+  for (Variant& variant : variants_) ShowLine(variant, {});
+}
+
+void ColourVariantsFrame::Show(const Record& accessory) {
+  for (Variant& variant : variants_) {
+    ShowLine(variant, UnpackMaterialLine(accessory.RawText(ItemLineColumn(variant.line))));
+    SelectByItemData(variant.currency, accessory["NomID" + variant.suffix]);
+    SelectByItemData(variant.discount, accessory["EkpID" + variant.suffix]);
+  }
+}
+
+void ColourVariantsFrame::StoreIn(Record& accessory) const {
+  for (const Variant& variant : variants_) {
+    const TextBox& price = Text6[variant.line];
+    Store(accessory["Kodikos" + variant.suffix], Text3[variant.line]);
+    Store(accessory["Store" + variant.suffix], Text4[variant.line]);
+    Store(accessory["Axia" + variant.suffix], price);
+    accessory["NomID" + variant.suffix] = variant.currency.SelectedData();
+    accessory["EkpID" + variant.suffix] = variant.discount.SelectedData();
+    accessory[ItemLineColumn(variant.line)] =
+        PackMaterialLine({.description = variant.carried.description,
+                          .code = Trim(Text3[variant.line].Text()),
+                          .store_code = Trim(Text4[variant.line].Text()),
+                          .price = static_cast<float>(price.Number()),
+                          .quantity = variant.carried.quantity},
+                         {.price = price.FieldName()});
+  }
+}
+
+void ColourVariantsFrame::ShowLine(Variant& variant, const MaterialLine& line) {
+  Text3[variant.line].SetText(line.code);
+  Text4[variant.line].SetText(line.store_code);
+  Text6[variant.line].SetText(NumberText(line.price));
+  const bool holds_flag = variant.line == kBlackVariantLine;
+  if (holds_flag) Check3.SetValue(ParseInteger(line.description) == 1);
+  variant.carried = line;
+  if (holds_flag && line.description.isEmpty()) variant.carried.description = "0";
+}
+
+}  // namespace lumivar

@@ -21,10 +21,11 @@ void MaterialGrid::Fill(Query query, const QString& filtered,
   std::vector<QStringList> rows;
   MainConnection().ForEach(query.Columns(columns), [&](const Record& row) {
     if (listed && !listed(row.Text(filtered))) return;
-    const std::optional<double> price = row[kPriceColumn].ToNumber();
-    rows.push_back({Format(row[kIdColumn].ToInteger(), "00000"), FieldText(row[kCodeColumn]),
-                    FieldText(row[kDescriptionColumn]),
-                    price ? Format(*price, "0.00") : QString()});
+    const auto* price = std::get_if<float>(&row[kPriceColumn].Held());
+    QStringList& cells = rows.emplace_back();
+    cells.reserve(kColumns);
+    cells << Format(row[kIdColumn].ToInteger(), "00000") << FieldText(row[kCodeColumn])
+          << FieldText(row[kDescriptionColumn]) << (price ? Format(*price, "0.00") : QString());
   });
   SetDataRows(std::move(rows));
   SelectRow(DataRows());

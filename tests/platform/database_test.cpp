@@ -106,6 +106,10 @@ TEST_F(Database, ComparesGreekWithoutCaseBreaksTiesByIdAndNeverReusesOne) {
   EXPECT_THAT(Ids(Query("Items").Where("Name = ?", "Βίδα")), ElementsAre(2, 4));
   EXPECT_THAT(Ids(Query("Items").Where("Name = ?", "x' --")), ElementsAre(3));
   EXPECT_THAT(Ids(Query("Items").OrderBy("Name")), ElementsAre(3, 6, 2, 4, 1));
+
+  for (const char* name : {"aB1", "Ab", "a_", "ab0", "aΩ", "ab"}) Add(name);
+  EXPECT_THAT(Ids(Query("Items").Where("ID > 6").OrderBy("Name")),
+              ElementsAre(9, 8, 12, 10, 7, 11));
 }
 
 TEST_F(Database, UpdateKeepsWhatAnotherUserWroteOrFails) {

@@ -29,13 +29,32 @@ constexpr char kFileFormat[] =
 QString Decode(const void* utf8, int size) {
   // A leading U+FEFF is a character of the text, not a byte order mark.
   const QByteArrayView bytes(static_cast<const char*>(utf8), size);
-  const QString text = QString::fromUtf8(bytes);
-  return bytes.startsWith("\xEF\xBB\xBF") ? QChar(QChar::ByteOrderMark) + text : text;
+  QString text = QString::fromUtf8(bytes);
+  if (bytes.startsWith("\xEF\xBB\xBF")) text.prepend(QChar::ByteOrderMark);
+  return text;
+}
+
+/// The order of two UTF-8 texts where that shows without decoding them, as it does for most codes.
+std::optional<int> CompareUndecoded(std::string_view left, std::string_view right) {
+  const auto [a, b] = std::ranges::mismatch(left, right);
+  if (a == left.end() || b == right.end()) return (a != left.end()) - (b != right.end());
+  if ((*a | *b) & 0x80) return std::nullopt;
+  const auto fold = [](char letter) {
+    return letter >= 'A' && letter <= 'Z' ? letter + 32 : letter;
+  };
+  if (const int by_letter = fold(*a) - fold(*b)) return by_letter;
+  return std::nullopt;
 }
 
 // Replaces the built-in NOCASE, which knows no Greek. The two agree on ASCII only, so an index on
 // a text column that may hold Greek would look damaged to the stock shell: there is none.
 int CollateNoCase(void*, int left_size, const void* left, int right_size, const void* right) {
+  const auto bytes = [](const void* utf8, int size) {
+    return std::string_view(static_cast<const char*>(utf8), size);
+  };
+  if (const auto order = CompareUndecoded(bytes(left, left_size), bytes(right, right_size))) {
+    return *order;
+  }
   const auto decode = [](const void* utf8, int size, QVarLengthArray<QChar, 128>& buffer) {
     buffer.resize(size + 1);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -58,7 +77,9 @@ Session::Session(const QString& file, const QString& password, bool create) : fi
   if (!create && info.size() == 0) Check(SQLITE_NOTADB);
   if (password.isEmpty()) throw Error("No database password is set.");
   try {
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // Only one thread uses a session, and locking for every value read would slow long lists.
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     Check(sqlite3_open_v2(info.absoluteFilePath().toUtf8(), &handle_, flags, nullptr));
     const QByteArray key = password.toUtf8();
     Check(sqlite3_key(handle_, key.constData(), static_cast<int>(key.size())));

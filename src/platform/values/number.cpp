@@ -110,9 +110,15 @@ double Widen(float number) {
 }
 
 QString Format(int number, std::string_view mask) {
-  return ApplyMask(std::to_string(number), mask);
+  std::string digits = std::to_string(number);
+  if (number < 0 || mask.find('.') != mask.npos) return ApplyMask(std::move(digits), mask);
+  if (digits.size() < mask.size()) digits.insert(0, mask.size() - digits.size(), '0');
+  return QString::fromLatin1(digits.data(), std::ssize(digits));
 }
-QString Format(float number, std::string_view mask) { return Format(Widen(number), mask); }
+QString Format(float number, std::string_view mask) {
+  constexpr float kSevenDigits = 1e7;  // below it, widening would give the same digits, only slower
+  return ApplyMask(std::abs(number) < kSevenDigits ? Digits(number) : Digits(Widen(number)), mask);
+}
 QString Format(double number, std::string_view mask) { return ApplyMask(Digits(number), mask); }
 
 }  // namespace lumivar

@@ -5,6 +5,8 @@
 namespace lumivar {
 namespace {
 
+constexpr int kLineHeight = 22;
+
 /// The first of an operation's numbers in `DataEt`; 0 when the text is not whole.
 int FirstDimension(const QString& data) {
   constexpr int kShortestData = 30;
@@ -22,11 +24,14 @@ Form53::Form53() : Form("Form53") {
   Label1[kBand].setAlignment(Qt::AlignCenter);
 
   std::vector<Items> table = {Label1.Items(kFirstHeading, kLastHeading)};
+  for (Item& heading : table.front()) heading = Height(heading, kLineHeight - 2);
   for (int row = 0; row < kOperations; ++row) {
     table.push_back(
         {Label2[row], Grow(Text1[row]), Text2[row], Text3[row], Text4[row], Text5[row]});
+    for (Item& cell : table.back()) cell = Height(cell, kLineHeight);
   }
-  Lay(Column({Label1[kTitle], Height(Label1[kBand], 22), Table(table), Label1[kNote], Stretch(),
+  Lay(Column({Height(Label1[kTitle], kLineHeight), Height(Label1[kBand], kLineHeight),
+              Tight(Table(table)), Label1[kNote], Stretch(),
               Row({XPButton1, Stretch(), ReturnB})}));
 
   XPButton1.Click += [this] { SaveMacroNames(); };

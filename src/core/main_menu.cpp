@@ -27,6 +27,7 @@ Form3::Form3(const MenuActions& actions) : Form("Form3") {
 
   Image1.Place(120, 120, 480, 480);
   Image1.SetVisible(false);
+  Image1.SetToolTipText("The network database is open");
   Shape1.SetBackColor(kLightGrey);
   for (int index = 0; const MenuGroup& group : MenuGroups()) AddGroup(index++, group, actions);
   SetUpBottomRow();

@@ -153,5 +153,21 @@ TEST_F(MacroList, ShowsTheFirstDimensionAndStoresOnlyNamesOfExistingRows) {
   EXPECT_EQ(MainConnection().Count(Query("PROM_KOU")), 4);
 }
 
+using CoreScreens = ScreenTest;
+
+TEST_F(CoreScreens, FitsInBothLanguages) {
+  for (const int language : {1, 2}) {
+    suite.SetLanguage(language);
+    suite.Start();
+    OpenFromMenu(MenuButton::kDatabaseSwitcher);
+    LookAt("database-switcher");
+    Click("ReturnB");
+    OpenFromMenu(MenuButton::kMacros);
+    LookAt("macros");
+    EXPECT_EQ(FindWidget("Text1(0)").y(), Pixels(1320));
+    EXPECT_EQ(FindWidget("Text1(5)").y(), Pixels(1320 + 5 * 360));
+  }
+}
+
 }  // namespace
 }  // namespace lumivar::test

@@ -109,6 +109,35 @@ TEST_F(Forms, AMaximumLengthLimitsTypingAndPastingOnly) {
               testing::ThrowsMessage<Error>(testing::HasSubstr("Width")));
 }
 
+TEST_F(Forms, APastedTextEndsAtItsFirstLineBreakButAStoredOneKeepsIt) {
+  form.Text.SetMaxLength(0);
+  Type("Text", "[]");
+  Press(Qt::Key_Left);
+  QGuiApplication::clipboard()->setText("A-1\r\nA-2\n");
+  Press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form.Text.Text(), "[A-1]");
+
+  form.Text.SetText("a\nb");
+  TypeText("c");
+  EXPECT_EQ(form.Text.Text(), "a\nbc");
+}
+
+TEST_F(Forms, ADoubleClickThatBeganOnAnotherControlIsAPlainClick) {
+  form.Cells.DblClick += [&] { form.log << "DblClick"; };
+  DoubleClickCell("Cells", 1, 1);
+  EXPECT_THAT(form.TakeLog().toStdString(), testing::EndsWith("Row 1, Cells, DblClick"));
+
+  auto& close = form.Cover.Add<XPButton>("Close");
+  close.Click += [&] { form.Cover.SetVisible(false); };
+  form.Cover.SetVisible(true);
+  Settle();
+  const QRect first_row = form.Cells.visualRect(form.Cells.currentIndex());
+  close.setGeometry(first_row.translated(form.Cells.viewport()->pos()));
+  close.show();
+  DoubleClickAt(close, close.rect().center());
+  EXPECT_THAT(form.TakeLog().toStdString(), testing::EndsWith("Cells"));
+}
+
 TEST_F(Forms, EventsComeInTheirOrder) {
   Click("Check");
   EXPECT_EQ(form.TakeLog(), "LostFocus, Check, MouseUp 1");
@@ -132,6 +161,7 @@ TEST_F(Forms, OwnFlagsDoNotDependOnParents) {
 }
 
 TEST_F(Forms, TabFollowsTheLayoutAndSkipsWhatAFrameCovers) {
+  Click("Option(0)");
   form.Option[1].SetValue(true);
   Click("Text");
   QStringList stops;
@@ -168,6 +198,32 @@ TEST_F(Forms, TheGridFollowsTheKeyboardButNotItsEditorsKeys) {
   form.TakeLog();
   form.Cells.SetRows(2);
   EXPECT_EQ(form.TakeLog(), "Row 0");
+}
+
+TEST_F(Forms, AGridThatWasJustFilledScrollsToItsNewRows) {
+  form.Cells.SetDataRows(std::vector<QStringList>(300));
+  form.Cells.SetTopRow(200);
+  Settle();
+  EXPECT_EQ(form.Cells.TopRow(), 200);
+
+  form.Cells.SetDataRows(std::vector<QStringList>(900));
+  form.Cells.SelectRow(800);
+  Settle();
+  EXPECT_GT(form.Cells.TopRow(), 750);
+}
+
+TEST_F(Forms, AShrinkableLabelTakesTheSpareWidthOfItsRow) {
+  struct Titled : Form {
+    Titled() : Form("Titled") {
+      Title.SetShrinkable();
+      Lay(Column({Row({"Name", Title})}));
+    }
+    Label& Title = Add<Label>("Title", QString(500, 'x'));
+  };
+  const Titled& titled = form.Open<Titled>();
+  Settle();
+  EXPECT_GT(titled.Title.width(), titled.width() / 2);
+  EXPECT_LT(titled.Title.width(), titled.width());
 }
 
 TEST_F(Forms, AnErrorInANestedHandlerIsOneMessageAndEndsTheAction) {

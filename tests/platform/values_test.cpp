@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/values/error.h"
 #include "platform/values/number.h"
 #include "platform/values/slots.h"
@@ -68,6 +70,8 @@ TEST(Slots, NothingThatWouldShiftTheTextIsWritten) {
   EXPECT_THROW(SlotWriter().Number(99.95, "00.0", "a"), Error);
   EXPECT_THROW(SlotWriter().Number(-1, "000", "a"), Error);
   EXPECT_THROW(SlotWriter().SignedNumber(-100, "000", "a"), Error);
+  EXPECT_THROW(SlotWriter().Number(INFINITY, "0000.00", "a"), Error);
+  EXPECT_THROW(SlotWriter().SignedNumber(NAN, "000", "a"), Error);
 }
 
 TEST(Slots, WhatIsMissingOrUnreadableReadsAsNothing) {

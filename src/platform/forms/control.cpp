@@ -1,9 +1,11 @@
 #include "platform/forms/control.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <utility>
 
 namespace lumivar {
 namespace {
@@ -17,6 +19,19 @@ int ShiftOf(const QInputEvent& event) {
 bool MovesWithinScreen(const QEvent& focus_event) {
   const Qt::FocusReason reason = static_cast<const QFocusEvent&>(focus_event).reason();
   return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+struct {
+  QPointer<QWidget> widget;
+  quint64 time = 0;
+} last_press;
+
+/// Qt reports any two quick presses at one place as a double click, even when the first went to a
+/// button that has since made way for this widget.
+bool CompletesDoubleClick(const QWidget& widget, const QMouseEvent& event) {
+  return event.type() == QEvent::MouseButtonDblClick && last_press.widget == &widget &&
+         std::cmp_less_equal(event.timestamp() - last_press.time,
+                             QApplication::doubleClickInterval());
 }
 
 void SetColour(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, Colour32 colour) {
@@ -115,12 +130,15 @@ bool Control::HandleMouse(QMouseEvent& event, const std::function<bool()>& pass_
   const bool left = event.button() == Qt::LeftButton;
   switch (event.type()) {
     case QEvent::MouseButtonPress:
-      pressed_ = left;
-      RaiseGuarded(MouseDown, mouse);
-      break;
     case QEvent::MouseButtonDblClick:
-      pressed_ = left && !DblClick.HasHandlers();  // else two quick clicks are two clicks
-      if (left && DoubleClicksAt(event.pos())) RaiseGuarded(DblClick);
+      if (CompletesDoubleClick(widget_, event)) {
+        pressed_ = left && !DblClick.HasHandlers();  // else two quick clicks are two clicks
+        if (left && DoubleClicksAt(event.pos())) RaiseGuarded(DblClick);
+      } else {
+        last_press = {&widget_, event.timestamp()};
+        pressed_ = left;
+        RaiseGuarded(MouseDown, mouse);
+      }
       break;
     case QEvent::MouseButtonRelease:
       if (std::exchange(pressed_, false) && left && ClicksAt(event.pos())) RaiseGuarded(Click);

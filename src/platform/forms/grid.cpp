@@ -190,7 +190,10 @@ void Grid::SelectRow(int row) { SetCurrentCell(row, 0); }
 
 int Grid::TopRow() const { return verticalScrollBar()->value() + FixedRows(); }
 
-void Grid::SetTopRow(int row) { verticalScrollBar()->setValue(row - FixedRows()); }
+void Grid::SetTopRow(int row) {
+  executeDelayedItemsLayout();  // or the scroll bar would not know yet of rows just added
+  verticalScrollBar()->setValue(row - FixedRows());
+}
 
 void Grid::ShowEditor(Control& editor, int row, int column) {
   editor_ = &editor.Widget();

@@ -37,7 +37,10 @@ Item Box(QBoxLayout* box, const Items& items, Qt::Alignment gather) {
     const Item& item = items[i];
     if (i > 0) NameAfter(items[i - 1], item);
     if (item.widget) {
-      box->addWidget(item.widget, item.stretch, item.alignment);
+      // A row gathers at the left unless it is told itself that an item stretches.
+      const bool in_row = box->direction() == QBoxLayout::LeftToRight;
+      const int own_stretch = in_row ? item.widget->sizePolicy().horizontalStretch() : 0;
+      box->addWidget(item.widget, std::max(item.stretch, own_stretch), item.alignment);
     } else if (item.layout) {
       if (item.alignment) item.layout->setAlignment(item.alignment);
       box->addLayout(item.layout, item.stretch);
@@ -101,9 +104,12 @@ std::vector<QWidget*> ChildrenInOrder(const QWidget& parent) {
 }
 
 bool IsTabStop(const QWidget& widget) {
-  if (!(widget.focusPolicy() & Qt::TabFocus) || widget.focusProxy()) return false;
+  // Qt gives Tab to the option that last had the focus, which need not be the chosen one.
+  const auto* option = dynamic_cast<const OptionButton*>(&widget);
+  const Qt::FocusPolicy reachable = option ? Qt::StrongFocus : Qt::TabFocus;
+  if (!(widget.focusPolicy() & reachable) || widget.focusProxy()) return false;
   // A group of options is one stop; the arrow keys move within it.
-  if (const auto* option = dynamic_cast<const OptionButton*>(&widget); option && !option->Value()) {
+  if (option && !option->Value()) {
     const auto group = widget.parent()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
     const auto is_stop = [](const QRadioButton* other) {
       return other->isChecked() && other->isVisible() && other->isEnabled();

@@ -1,6 +1,7 @@
 #include "platform/forms/text_box.h"
 
 #include <QValidator>
+#include <algorithm>
 #include <limits>
 
 #include "platform/values/number.h"
@@ -12,29 +13,38 @@ namespace lumivar {
 /// stored text, and the next save would then lose its end.
 class TextBox::TypingLimit : public QValidator {
  public:
-  explicit TypingLimit(TextBox& box) : QValidator(&box), box_(box), accepted_(Len(box.Text())) {}
+  explicit TypingLimit(TextBox& box) : QValidator(&box), box_(box), accepted_(box.Text()) {}
 
   State validate(QString& input, int& cursor) const override {
-    const int excess = Len(input) - std::max(box_.max_length_, accepted_);
-    if (excess > 0 && box_.max_length_ > 0 && !box_.IsQuiet()) {
-      const QString before = input.left(cursor);
-      const QString kept = Left(before, Len(before) - excess);
-      input = kept + input.mid(cursor);
-      cursor = static_cast<int>(kept.size());
+    if (!box_.IsQuiet()) {
+      QString before = FirstLineOfWhatIsNew(input.left(cursor));
+      const QString after = input.mid(cursor);
+      const int excess = Len(before) + Len(after) - std::max(box_.max_length_, Len(accepted_));
+      if (excess > 0 && box_.max_length_ > 0) before = Left(before, Len(before) - excess);
+      input = before + after;
+      cursor = static_cast<int>(before.size());
     }
-    accepted_ = Len(input);
+    accepted_ = input;
     return Acceptable;
   }
 
  private:
+  /// A cell copied from a spreadsheet ends in a line break, which would be stored unseen.
+  QString FirstLineOfWhatIsNew(const QString& text) const {
+    const auto is_break = [](QChar letter) { return letter == '\r' || letter == '\n'; };
+    const auto first_new = std::ranges::mismatch(text, std::as_const(accepted_)).in1;
+    return text.left(std::find_if(first_new, text.end(), is_break) - text.begin());
+  }
+
   TextBox& box_;
-  mutable int accepted_;
+  mutable QString accepted_;
 };
 
 TextBox::TextBox(const QString& text, int max_length) {
   setMaxLength(std::numeric_limits<int>::max());
   setText(text);
   SetMaxLength(max_length);
+  setValidator(new TypingLimit(*this));
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!IsQuiet()) RaiseGuarded(Change);
   });
@@ -49,10 +59,7 @@ void TextBox::SetText(const QString& text) {
   Raise(Change);
 }
 
-void TextBox::SetMaxLength(int max_length) {
-  max_length_ = max_length;
-  if (max_length > 0 && !validator()) setValidator(new TypingLimit(*this));
-}
+void TextBox::SetMaxLength(int max_length) { max_length_ = max_length; }
 
 double TextBox::Number() const { return RequireNumber(Text(), FieldName()); }
 

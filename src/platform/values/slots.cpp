@@ -1,6 +1,7 @@
 #include "platform/values/slots.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/values/error.h"
 #include "platform/values/number.h"
@@ -26,7 +27,9 @@ SlotWriter& SlotWriter::Text(const QString& text, int width, const QString& fiel
 
 SlotWriter& SlotWriter::Number(double number, std::string_view mask, const QString& field) {
   const QString digits = Format(number, mask);
-  if (digits.size() != std::ssize(mask)) throw OutOfRange(field, "0", Largest(mask));
+  if (!std::isfinite(number) || digits.size() != std::ssize(mask)) {
+    throw OutOfRange(field, "0", Largest(mask));
+  }
   return Literal(digits);
 }
 
@@ -42,7 +45,7 @@ SlotWriter& SlotWriter::SignedNumber(double number, std::string_view mask, const
   const std::string_view after_sign = mask.substr(1);
   const bool negative = Format(number, mask).startsWith('-');
   const QString digits = Format(number, negative ? after_sign : mask);
-  if (digits.size() != std::ssize(mask)) {
+  if (!std::isfinite(number) || digits.size() != std::ssize(mask)) {
     throw OutOfRange(field, "-" + Largest(after_sign), Largest(mask));
   }
   return Literal(digits);

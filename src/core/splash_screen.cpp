@@ -17,7 +17,7 @@ Form4::Form4(MenuActions actions)
   Picture1.Place(480, 480, 8175, 4815);
   Picture1.SetBackColor(0xFFFFFF);
   Logo.Place(3368, 360, 1440, 1440);
-  Version.Place(7440, 4380, 600, 300);
+  Version.Place(7440, 4440, 600, 300);
   Version.SetForeColor(0x008000);
 
   QFont large = font();

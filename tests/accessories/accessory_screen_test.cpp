@@ -240,48 +240,5 @@ TEST_F(AccessoryScreen, ServesOtherScreens) {
   EXPECT_FALSE(Find<OptionButton>("Option1(0)").Value());
 }
 
-TEST_F(AccessoryScreen, FitsInBothLanguages) {
-  const QString item = PackMaterialLine({"Βίδα 4,2 x 25", "V-4225", "0412", 0.04f, 0, 0, 4});
-  for (const int category : {13, 18, 42, 43, 81, 91}) {
-    for (int n = 1; n <= 5; ++n) {
-      AddAccessory(category, "EX-210" + NumberText(n),
-                   {{"IDProm", category == 18 ? kNoCompany : 1},
-                    {"Perigrafi", "Γωνία σύνδεσης " + NumberText(10 * n) + " mm"},
-                    {"Axia", 1.35 * n},
-                    {"YLIKO1", category == 81 ? PackMaterialLine({"00001", "1"}) : item}});
-    }
-  }
-  AddRow("R_Ylika", {{"Etairia", 1}, {"Eidos", 6}, {"Perigrafi", "Μοτέρ 20 Nm"}});
-
-  for (const int language : {1, 2}) {
-    suite.SetLanguage(language);
-    suite.Start();
-    for (const auto& [button, option, name] :
-         {std::tuple(MenuButton::kStructuralAccessories, 41, QString("hinged")),
-          {MenuButton::kStructuralAccessories, 42, "sliding"},
-          {MenuButton::kShutterAccessories, 80, "shutters"},
-          {MenuButton::kNetProfileAccessories, 0, "nets"},
-          {MenuButton::kPlainAccessories, 17, "plain"},
-          {MenuButton::kProfileAccessories, 12, "profiles"}}) {
-      if (Loaded<Form15>()) Click("ReturnB");
-      OpenFromMenu(button);
-      if (option > 0) Click(QString("Option1(%1)").arg(option));
-      LookAt("accessories-" + name);
-      Click("Command1");
-      LookAt("accessories-" + name + "-editor");
-      Click("Command4");
-    }
-    Click("Command8");
-    LookAt("accessories-search");
-    Click("Command10");
-    Click("Command2");
-    Click("Image1(0)");
-    LookAt("accessories-new");
-    Click("Command4");
-    OpenBulkTool();
-    LookAt("accessories-bulk-tool");
-  }
-}
-
 }  // namespace
 }  // namespace lumivar::test

@@ -254,24 +254,5 @@ TEST_F(OfferScreen, SearchesTheCodesRoundAndLeavesTheMatchSelected) {
   EXPECT_EQ(TextOf(kCode), "XAB1");
 }
 
-TEST_F(OfferScreen, FitsInBothLanguages) {
-  AddMaterial("SIL-280", 1, {{"Perigrafi", "Σιλικόνη ουδέτερη 280 ml"}, {"Axia", 4.2}});
-  AddMaterial("TOP-01", 3,
-              {{"Perigrafi", "Υλικά τοποθέτησης"},
-               {"Axia", 18.5},
-               {"YLIKO1", PackMaterialLine({"Βίδα 7,5 x 112", "V-112", "A14", 0.22f, 0, 0, 8})}});
-  for (const int language : {1, 2}) {
-    suite.SetLanguage(language);
-    suite.Start();
-    Open();
-    LookAt("offer-materials");
-    Click("Command1");
-    LookAt("offer-materials-editor");
-    Click("Command4");
-    Click("Command8");
-    LookAt("offer-materials-search");
-  }
-}
-
 }  // namespace
 }  // namespace lumivar::test

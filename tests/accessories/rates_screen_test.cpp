@@ -84,17 +84,5 @@ TEST_F(RatesScreen, AFailedSaveWritesNothingAndKeepsWhatWasTyped) {
   expect_refusal("Another user has changed");
 }
 
-TEST_F(RatesScreen, FitsInBothLanguages) {
-  for (const int language : {1, 2}) {
-    suite.SetLanguage(language);
-    suite.Start();
-    LookAt("menu");
-    OpenFromMenu(MenuButton::kCurrencies);
-    LookAt("currencies");
-    Click("Command1");
-    LookAt("currencies-editor");
-  }
-}
-
 }  // namespace
 }  // namespace lumivar::test

@@ -119,17 +119,5 @@ TEST_F(StructureSetScreen, TheSeriesTypeChoosesThePicturesAboveTheBoxes) {
   }
 }
 
-TEST_F(StructureSetScreen, FitsInBothLanguages) {
-  AddRow("M_GenExa", {{"Etairia", 2}, {"KatigoriaM", 1}, {"Eos12LB", "002,0888,8001,5"}});
-  for (const int language : {1, 2}) {
-    suite.SetLanguage(language);
-    suite.Start();
-    OpenFromMenu(MenuButton::kAccessorySets);
-    LookAt("accessory-sets-hinged");
-    Choose("Combo1", "S 350");
-    LookAt("accessory-sets-sliding");
-  }
-}
-
 }  // namespace
 }  // namespace lumivar::test

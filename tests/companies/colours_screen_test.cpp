@@ -284,20 +284,5 @@ TEST_F(ColoursScreen, SavesNothingWithoutACompanyOrItsColourRows) {
   Click("Command1");
 }
 
-TEST_F(ColoursScreen, FitsInBothLanguages) {
-  for (const int language : {1, 2}) {
-    suite.SetLanguage(language);
-    suite.Start();
-    OpenFromMenu(MenuButton::kProfileColours);
-    LookAt("colours-unused-columns");
-    Choose("List1", "Golden oak");
-    Click("Picture1");
-    ClickCell("MSFlexGrid1", 2, Form5::kPriceColumn);
-    LookAt("colours");
-    Click("Command7");
-    LookAt("colours-dependent");
-  }
-}
-
 }  // namespace
 }  // namespace lumivar::test

@@ -305,29 +305,5 @@ TEST_F(CompaniesScreen, AsksForTheTransferScreensAndReloadsAfterAnImport) {
   EXPECT_EQ(screen.CompanyName(), "Imported");
 }
 
-TEST_F(CompaniesScreen, FitsInBothLanguages) {
-  AddCompany(kNets, 1, "Σίτες Αττικής", {ActiveSeries("Πλισέ 22")});
-  SetRow("XROMATA_PROFIL", 201, {{"onoma", "RAL 9016"}, {"MyCOmada", 0}});
-  SetRow("XROMATA_PROFIL", 202, {{"onoma", "Χρυσή δρυς"}, {"MyCOmada", 1}});
-  for (const int language : {1, 2}) {
-    suite.SetLanguage(language);
-    suite.Start();
-    OpenScreen();
-    Click("Option1(4)");
-    Type("Text15", "abc");
-    LookAt("companies");
-    Click("Command2");
-    MoveMouse(FindWidget("Image2"), {9, 9});
-    LookAt("companies-colour-groups");
-    Click("Command5");
-    Type("Text1(0)", "9A");
-    LookAt("companies-ce-data");
-    Click("Command8");
-    Click("Command8");
-    OpenScreen(MenuButton::kNetCompanies);
-    LookAt("companies-nets");
-  }
-}
-
 }  // namespace
 }  // namespace lumivar::test

@@ -128,15 +128,5 @@ TEST_F(EntranceDoorScreen, RefusesAProfileIdOfSixDigitsAndNoticesAnotherUser) {
   EXPECT_EQ(TextOf("Combo1(2)"), "AD-20");
 }
 
-TEST_F(EntranceDoorScreen, FitsInBothLanguages) {
-  for (const int language : {1, 2}) {
-    suite.SetLanguage(language);
-    suite.Start();
-    Open();
-    Choose("Combo1(0)", "AD-20");
-    LookAt("entrance-doors");
-  }
-}
-
 }  // namespace
 }  // namespace lumivar::test

@@ -156,28 +156,5 @@ TEST_F(TransferScreens, AFailedTransferSaysSoAndLeavesOnlyCancel) {
   EXPECT_EQ(FrontScreen().objectName(), "Form2");
 }
 
-TEST_F(TransferScreens, FitsInBothLanguages) {
-  for (const int language : {1, 2}) {
-    SetRow("ETAIRIES_PROFIL", 5, {{"onoma", ""}, {"Enable", false}});
-    suite.SetLanguage(language);
-    suite.Start();
-    OpenExport();
-    LookAt("export");
-    Click("Command8");
-    Click("Command7");
-    Choose("File1", 0);
-    Click("Option1(1)");
-    LookAt("import-file");
-    Click("Command1(0)");
-    Choose("List1", "#05-");
-    LookAt("import-slot");
-    Click("Command1(1)");
-    WaitForTransfer();
-    LookAt("import-transfer");
-    Click("Command1(2)");
-    LookAt("import-finished");
-  }
-}
-
 }  // namespace
 }  // namespace lumivar::test

@@ -121,14 +121,5 @@ TEST_F(CaptureScreen, SaysWhenTheGrabOrTheSaveFailsAndStaysOpen) {
   EXPECT_EQ(FrontScreen().objectName(), "Form49");
 }
 
-TEST_F(CaptureScreen, FitsInBothLanguages) {
-  for (const int language : {1, 2}) {
-    suite.SetLanguage(language);
-    suite.Start();
-    Open();
-    LookAt("capture");
-  }
-}
-
 }  // namespace
 }  // namespace lumivar::test

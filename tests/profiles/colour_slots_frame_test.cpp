@@ -163,15 +163,5 @@ TEST_F(ColourGrid, RefusesACellThatItsSlotCannotHold) {
   }
 }
 
-TEST_F(ColourGrid, FitsInBothLanguages) {
-  for (const int language : {1, 2}) {
-    suite.SetLanguage(language);
-    suite.Start();
-    Open({{{"K-100-00", "A1001", 4.8f}, {"K-100-AN", "A1002", 6.35f, 1, 2, 6500}}});
-    ClickCell("MSFlexGrid1", 2, kDiscount);
-    LookAt("profile-colours");
-  }
-}
-
 }  // namespace
 }  // namespace lumivar::test

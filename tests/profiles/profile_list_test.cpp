@@ -277,33 +277,5 @@ TEST_F(ProfileList, ARefusedCopyAddsNothing) {
   EXPECT_EQ(StoredProfiles(), 2);
 }
 
-TEST_F(ProfileList, FitsInBothLanguages) {
-  AddCompany(CatalogueKind::kRollingShutters, kCompany, "Rolls", {ActiveSeries("R 39")});
-  AddCompany(CatalogueKind::kNets, kCompany, "Nets", {ActiveSeries("N 25")});
-  for (const char* code : {"K-4501", "K-4502", "K-4510"}) {
-    AddProfile(code, kHinged,
-               {{"Perigrafi", "Κάσα με αρμοκάλυπτρο"},
-                {"Dia1", 45},
-                {"Dia2", 52.5},
-                {"GrM", 1180},
-                {"Mikos", 6000}});
-  }
-  for (const int language : {1, 2}) {
-    suite.SetLanguage(language);
-    suite.Start();
-    Open();
-    LookAt("profiles");
-    Type("Text2", "abc");
-    for (int series = 1; series < Entries("Combo3").size(); ++series) {
-      Choose("Combo3", series);
-      LookAt(QString("profiles-series-%1").arg(series));
-    }
-    for (const int catalogue : {1, 2}) {
-      Choose("Combo1", catalogue);
-      LookAt(QString("profiles-catalogue-%1").arg(catalogue));
-    }
-  }
-}
-
 }  // namespace
 }  // namespace lumivar::test

@@ -13,7 +13,10 @@ bool Fits(QSize needed, QSize available) { return available.expandedTo(needed) =
 bool CaptionFits(QWidget& widget) {
   if (auto* themed = dynamic_cast<XPButton*>(&widget)) return themed->CaptionFits();
   if (auto* label = dynamic_cast<Label*>(&widget)) {
-    if (label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) return true;
+    if (label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) {  // may be cut short
+      constexpr int kReadableWidth = 60;
+      return label->width() >= std::min(label->sizeHint().width(), kReadableWidth);
+    }
     return label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
                              : Fits(label->sizeHint(), label->size());
   }
@@ -30,6 +33,12 @@ bool CaptionFits(QWidget& widget) {
 
 bool IsSqueezed(const QWidget& container) {
   return container.layout() && !Fits(container.layout()->totalMinimumSize(), container.size());
+}
+
+/// A label that repeats another's caption, slightly offset behind it.
+bool IsShadow(const Control& behind, const Control& label) {
+  return dynamic_cast<const Label*>(&behind) && !label.Caption().isEmpty() &&
+         behind.Caption() == label.Caption();
 }
 
 QString NameOf(const Control& control) {
@@ -68,6 +77,7 @@ QStringList LayoutFaults(Form& screen) {
       const QWidget& sibling = other->Widget();
       if (other == control) break;
       if (dynamic_cast<Frame*>(control) || dynamic_cast<Frame*>(other)) continue;
+      if (IsShadow(*other, *control)) continue;
       if (sibling.parent() == widget.parent() && sibling.geometry().intersects(widget.geometry())) {
         faults << name + " overlaps " + NameOf(*other);
       }

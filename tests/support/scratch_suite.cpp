@@ -50,6 +50,13 @@ void ScratchSuite::SetLanguage(int language) const {
   parameter.Update();
 }
 
+void ScratchSuite::UseSampleCatalogue() {
+  Stop();
+  const std::string data_folder = (Root() + kDataFolder).toStdString();
+  std::filesystem::copy(data_folder + kSampleDatabase, data_folder + kMainDatabase,
+                        std::filesystem::copy_options::overwrite_existing);
+}
+
 void ScratchSuite::Start() {
   Stop();
   StartUp();

@@ -24,6 +24,8 @@ class ScratchSuite {
   Connection Connect(const char* database) const;
   /// 1 Greek, 2 English; from the next start on.
   void SetLanguage(int language) const;
+  /// Stops the program and puts a fresh copy of the sample in the place of the main database.
+  void UseSampleCatalogue();
 
   /// Starts the program up and shows the main window, without the splash screen's pause.
   void Start();

@@ -63,6 +63,7 @@ void LookAt(const QString& name) {
     ADD_FAILURE() << picture.toStdString() << ": " << fault.toStdString();
   }
   if (const QString folder = qEnvironmentVariable("LUMIVAR_SCREENSHOTS"); !folder.isEmpty()) {
+    Wait(50);  // for a button to notice that the pointer has left it
     QDir().mkpath(folder);
     EXPECT_TRUE(FrontScreen().window()->grab().save(folder + '/' + picture + ".png"));
   }

@@ -1,0 +1,206 @@
+#include "support/screen_list.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QTabBar>
+
+#include "accessories/accessory_category.h"
+#include "app/menu_actions.h"
+#include "company_transfer/company_export.h"
+#include "core/splash_screen.h"
+#include "profiles/profile_kind.h"
+
+namespace lumivar::test {
+namespace {
+
+using enum MenuButton;
+using enum ListedScreen::Needs;
+using Category = AccessoryCategory;
+using Steps = std::vector<Step>;
+
+/// Chooses the first entry that contains the text.
+Step Pick(const char* list, const char* part) {
+  return [=] { Choose(list, Entries(list).filter(part).value(0)); };
+}
+
+/// For what a timer shows.
+Step Await(const char* control) {
+  return [=] {
+    for (const QDeadlineTimer deadline(60'000); !IsShown(control); Wait(20)) {
+      if (deadline.hasExpired()) throw DriverError(QString(control) + " does not appear");
+    }
+  };
+}
+
+Step DoubleClick(const char* control) {
+  return [=] { DoubleClickAt(FindWidget(control), {5, 5}); };
+}
+
+Step Cell(const char* grid, int row, int column) {
+  return [=] { ClickCell(grid, row, column); };
+}
+
+Step Tab(const char* control, int index) {
+  return [=] {
+    QTabBar& tabs = *FindWidget(control).findChild<QTabBar*>();
+    ClickAt(tabs, tabs.tabRect(index).center());
+  };
+}
+
+Step Option(const QString& array, int index) {
+  return [=] { Click(QString("%1(%2)").arg(array).arg(index)); };
+}
+
+Step ShowCategory(Category category) { return Option("Option1", static_cast<int>(category) - 1); }
+
+Step Series(const char* name) { return Pick("Combo3", name); }
+
+/// On the profile list: opens the editor on a profile of the sample.
+Steps EditProfile(const char* series, KindFamily family, ProfileKind kind, int row = 1) {
+  return {Series(series), Option("Option" + NumberText(static_cast<int>(family) + 1), kind - 1),
+          Cell("MSFlexGrid1", row, 2), "Command1"};
+}
+
+Steps EditHinged(ProfileKind kind, int row = 1) {
+  return EditProfile("Μελτέμι 45", KindFamily::kHinged, kind, row);
+}
+
+Steps EditSliding(ProfileKind kind) {
+  return EditProfile("Γαρμπής 32", KindFamily::kSliding, kind);
+}
+
+/// Without its timer, which would open a second main window.
+void ShowSplash() {
+  Form4& splash = Load<Form4>(ProgramMenuActions());
+  splash.findChild<QTimer*>("Timer1")->stop();
+  splash.Show();
+}
+
+void CloseSplash() { Loaded<Form4>()->Unload(); }
+
+void EditFirstLink() { DoubleClickNode("TreeView1", ShownNodes("TreeView1").value(1).trimmed()); }
+
+void ReceiveTransferFile() {
+  WriteCompanyTransferFile(DataFolder() + "/compdata/ΝΕΑ ΕΤΑΙΡΕΙΑ_METAF.mdb",
+                           CatalogueKind::kProfiles, /*company=*/2);
+}
+
+void ChooseFreeSlot() {
+  Choose("List1", Entries("List1").filter(QRegularExpression(R"(^#\d+-$)")).value(0));
+}
+
+std::vector<ListedScreen> MakeList() {
+  const Steps back = {"ReturnB"};
+  const Steps close = {"Command8"};
+  const Steps cancel = {"Command4"};
+  // clang-format off
+  return {
+    // name, from, enter, shows, leave, needs
+    {"splash", "", {ShowSplash}, "Form4", {CloseSplash}},
+    {"menu", "", {"HalvetButton1(0)"}, "Frame1(0)"},
+    {"menu-group-2", "menu", {"HalvetButton1(1)"}, "Frame1(1)"},
+    {"menu-group-3", "menu", {"HalvetButton1(2)"}, "Frame1(2)"},
+    {"menu-group-4", "menu", {"HalvetButton1(3)"}, "Frame1(3)"},
+    {"menu-group-5", "menu", {"HalvetButton1(4)"}, "Frame1(4)"},
+    {"menu-group-6", "menu", {"HalvetButton1(5)"}, "Frame1(5)"},
+    {"menu-group-7", "menu", {"HalvetButton1(6)"}, "Frame1(6)"},
+    {"database-switcher", "", {kDatabaseSwitcher}, "Form52", back},
+    {"macros", "", {kMacros}, "Form53", back},
+
+    {"currencies", "", {kCurrencies}, "Form11", back},
+    {"currency-editor", "currencies", {"Command1"}, "Frame1", {"Command2"}},
+    {"discounts", "", {kDiscounts}, "Form11", back},
+    {"discount-editor", "discounts", {"Command1"}, "Frame1", {"Command2"}},
+
+    {"companies", "", {kProfileCompanies, Await("Frame3")}, "Form2", close},
+    {"companies-sliding-series", "companies", {Pick("List1", "Κυανίτης"), Pick("List2", "Γαρμπής 38")}, "Frame3", {}, kSample},
+    {"companies-delete-profiles", "companies", {[] { Type("Text15", "abc"); }}, "Command9", {}, kSample},
+    {"colour-groups", "companies", {"Command2"}, "Frame5", {"Image1"}, kSample},
+    {"ce-data", "companies", {"Command5"}, "Form36", close, kSample},
+    {"export", "companies", {"Command6"}, "Form37", close, kSample},
+    {"import", "companies", {"Command7"}, "Form50", close},
+    {"import-file", "companies", {ReceiveTransferFile, "Command7", Pick("File1", "METAF"), "Option1(1)"}, "Form50", close, kSample},
+    {"import-slot", "import-file", {"Command1(0)", ChooseFreeSlot}, "Command1(1)"},
+    {"import-transfer", "import-slot", {"Command1(1)", Await("Command1(2)")}, "Command1(2)"},
+    {"import-finished", "import-transfer", {"Command1(2)"}, "Command1(3)"},
+    {"shutter-companies", "", {kShutterCompanies, Await("Frame3")}, "Form2", close},
+    {"net-companies", "", {kNetCompanies, Await("Frame3")}, "Form2", close},
+
+    {"colours", "", {kProfileColours}, "Form5", close},
+    {"colours-all-columns", "colours", {"Picture1", Cell("MSFlexGrid1", 2, 4)}, "MSFlexGrid1", {}, kSample},
+    {"dependent-colours", "colours", {Pick("List1", "Διχρωμία"), "Command7"}, "Frame1", {"Command7"}, kSample},
+    {"shutter-colours", "", {kShutterColours}, "Form5", close},
+    {"net-colours", "", {kNetColours}, "Form5", close},
+    {"entrance-doors", "", {kEntranceDoors}, "Form27", back},
+
+    {"accessories", "", {kProfileAccessories}, "Form15", back},
+    {"accessories-search", "accessories", {"Command8"}, "Frame3", {"Command10"}},
+    {"accessories-all", "accessories", {ShowCategory(Category::kShowAll)}, "MSFlexGrid1"},
+    {"accessory-new", "accessories", {"Command2"}, "Frame1", cancel, kSample},
+    {"accessory-editor", "accessories", {ShowCategory(Category::kMeetingStileCaps), "Command1"}, "Frame1", cancel, kSample},
+    {"accessory-variant-rates", "accessory-editor", {"Image1(0)"}, "Frame6"},
+    {"corner-joints", "accessories", {ShowCategory(Category::kCornerJoints)}, "MSFlexGrid1"},
+    {"corner-joint-editor", "corner-joints", {Cell("MSFlexGrid1", 3, 2), "Command1"}, "Frame1", cancel, kSample},
+    {"corner-joint-tool", "", {kProfileAccessories, ShowCategory(Category::kCornerJoints), DoubleClick("Label4")}, "Form41", back, kSample},
+    {"structural-accessories", "", {kStructuralAccessories}, "Form15", back},
+    {"hinged-structure-editor", "structural-accessories", {"Command1"}, "Frame1", cancel, kSample},
+    {"sliding-structure-editor", "structural-accessories", {ShowCategory(Category::kSlidingStructure), "Command1"}, "Frame1", cancel, kSample},
+    {"shutter-accessories", "", {kShutterAccessories}, "Form15", back},
+    {"shutter-accessory-editor", "shutter-accessories", {ShowCategory(Category::kShutterDrives), "Command1"}, "Frame1", cancel, kSample},
+    {"net-accessories", "", {kNetProfileAccessories}, "Form15", back},
+    {"net-accessory-editor", "net-accessories", {"Command1"}, "Frame1", cancel, kSample},
+    {"plain-accessories", "", {kPlainAccessories}, "Form15", back},
+    {"plain-accessory-editor", "plain-accessories", {ShowCategory(Category::kInnerHandles), "Command1"}, "Frame1", cancel, kSample},
+
+    {"offer-materials", "", {kOfferMaterials}, "Form16", back},
+    {"offer-materials-search", "offer-materials", {"Command8"}, "Frame3", {"Command10"}},
+    {"offer-material-new", "offer-materials", {"Command2"}, "Frame1", cancel, kSample},
+    {"offer-material-editor", "offer-materials", {"Command1"}, "Frame1", cancel, kSample},
+    {"accessory-sets", "", {kAccessorySets}, "Form47", back},
+    {"accessory-sets-sliding", "accessory-sets", {Pick("Combo1", "Γαρμπής 32")}, "Form47", {}, kSample},
+
+    {"profiles", "", {kProfiles}, "Form6", back},
+    {"profiles-sliding", "profiles", {Series("Γαρμπής 32")}, "Option2(0)", {}, kSample},
+    {"profiles-heavy-duty", "profiles", {Series("Τραμουντάνα")}, "Option5(0)", {}, kSample},
+    {"profiles-folding-door", "profiles", {Series("Σιρόκος")}, "Option1(0)", {}, kSample},
+    {"profiles-all-series", "profiles", {[] { Choose("Combo3", Entries("Combo3").last()); }}, "Frame5", {}, kSample},
+    {"profiles-special-functions", "profiles", {[] { Type("Text2", "abc"); }}, "Frame6", {}, kSample},
+    {"profile-new", "profiles", {"Command3"}, "Form7", back, kSample},
+    {"profile-frame", "profiles", EditHinged(hinged_kind::kFrame, 2), "Frame7(3)", back, kSample},
+    {"profile-colours", "profile-frame", {"Command6"}, "Command11", {"Command11"}},
+    {"profile-machine-tools", "profile-frame", {"Command17"}, "Frame21", {"XPButton1"}},
+    {"profile-links", "profile-frame", {"Command8"}, "Command9", {"Command9"}},
+    {"profile-links-details", "profile-links", {"Check1"}, "Check1"},
+    {"profile-link", "profile-links", {EditFirstLink}, "Form17", back},
+    {"profile-new-accessory", "profile-links", {"Command12"}, "Form18", back},
+    {"capture", "profile-frame", {"Command15"}, "Form49", {"Command1(4)"}},
+    {"profile-sash", "profiles", EditHinged(hinged_kind::kSash, 2), "Frame7(4)", back, kSample},
+    {"profile-reverse-sash", "profile-sash", {DoubleClick("Image5")}, "Check14"},
+    {"profile-mullion", "profiles", EditHinged(hinged_kind::kMullion), "Form7", back, kSample},
+    {"profile-meeting-stile", "profiles", EditHinged(hinged_kind::kMeetingStile), "Form7", back, kSample},
+    {"profile-bead", "profiles", EditHinged(hinged_kind::kGlazingBead, 2), "Frame7(5)", back, kSample},
+    {"profile-addition", "profiles", EditHinged(hinged_kind::kAddition), "Frame7(0)", back, kSample},
+    {"profile-sill", "profiles", EditHinged(hinged_kind::kSill), "Frame7(2)", back, kSample},
+    {"profile-guide", "profiles", EditSliding(sliding_kind::kFrameOrGuide), "Frame7(1)", back, kSample},
+    {"profile-sliding-sash", "profiles", EditSliding(sliding_kind::kSash), "Frame7(6)", back, kSample},
+    {"profile-sliding-sash-assembly", "profile-sliding-sash", {Tab("SSTab1", 1), "Option12(1)"}, "Frame14"},
+    {"profile-hook", "profiles", EditSliding(sliding_kind::kHook), "Frame7(10)", back, kSample},
+    {"profile-sliding-stile", "profiles", EditSliding(sliding_kind::kMeetingStile), "Frame7(8)", back, kSample},
+    {"profile-subframe", "profiles", EditProfile("Σιρόκος", KindFamily::kHinged, hinged_kind::kAddition), "Frame20", back, kSample},
+    {"profile-heavy-duty", "profiles", {Series("Τραμουντάνα"), "Command1"}, "Form7", back, kSample},
+    {"shutter-profiles", "", {kShutterProfiles}, "Form6", back},
+    {"shutter-profile-editor", "shutter-profiles", {"Command1"}, "Form7", back, kSample},
+    {"net-profiles", "", {kNetProfiles}, "Form6", back},
+    {"net-profile-editor", "net-profiles", {"Command1"}, "Form7", back, kSample},
+  };
+  // clang-format on
+}
+
+}  // namespace
+
+const std::vector<ListedScreen>& ScreenList() {
+  static const std::vector<ListedScreen> kList = MakeList();
+  return kList;
+}
+
+}  // namespace lumivar::test

@@ -7,11 +7,11 @@ namespace lumivar {
 
 Form52::Form52() : Form("Form52") {
   SetSize(8295, 7695);
-  SetBackColor(0xFF8080);
+  SetBackColor(0xFFD8D8);
   QFont fixed_width("Liberation Mono");
   fixed_width.setPixelSize(16);
   File1.setFont(fixed_width);
-  File1.SetBackColor(0xFFC0C0);
+  File1.SetBackColor(0xFFF0F0);
   File1.SetForeColor(0xFF0000);
   File1.Place(240, 240, 7815, 6030);
   PlaceAsTile(XPButton1, 240, 6480, 1935, 1095);

@@ -17,7 +17,7 @@ int FirstDimension(const QString& data) {
 
 Form53::Form53() : Form("Form53") {
   SetSize(12795, 9855);
-  SetBackColor(0xFFC0C0);
+  SetBackColor(0xFFE8E8);
   for (int index = kTitle; index <= kBand; ++index) Label1[index].SetHeading();
   Label1[kBand].SetBackColor(colours::kNavy);
   Label1[kBand].SetForeColor(0xFFFFFF);

@@ -7,7 +7,7 @@ namespace lumivar {
 
 Form41::Form41(const MaterialGrid& list) : Form("Form41", "Hiden commands!"), list_(list) {
   SetSize(5685, 6090);
-  SetBackColor(0xFFC0C0);
+  SetBackColor(0xFFE8E8);
   for (const int row : {kFrom, kTo}) Label1[row].SetBold(true);
   Lay(Column({
       "~Click the first and then the last row in the list.",

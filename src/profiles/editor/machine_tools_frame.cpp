@@ -22,7 +22,7 @@ void MachineToolsFrame::Open() {
 void MachineToolsFrame::LayOut() {
   std::vector<Items> rows = {{"No", "Name", "L    R     U    D", parameters_}};
   for (int number = 1; number <= kTools; ++number) rows.push_back(ToolRow(number));
-  Lay(Column({Table(rows), Row({XPButton2, Stretch(), XPButton1})}));
+  Lay(Column({Table(rows), Stretch(), Row({XPButton2, Stretch(), XPButton1})}));
 }
 
 Items MachineToolsFrame::ToolRow(int number) {

@@ -39,7 +39,7 @@ void Form7::LayOut() {
   const Item left = Stack({
       Column({common_, Grow(memberships_), Grow(kind_, kind_share)}),
       Frame1.LinkEditor(),
-      Aligned(Frame21, Qt::AlignTop),
+      Frame21,
   });
   const Item right = Column({Row({drawing_, Grow(common_.Dimensions())}), Grow(Frame1)});
   const Item buttons = Row({Command1, Command3, Gap(18), ve[kPrevious], ve[kNext], Gap(18),

@@ -21,7 +21,7 @@ HookPanel::HookPanel(const ProfileEditorContext& context) : KindPanel(context, "
     box.SetVisible(stored);
     Label7[row].SetVisible(stored);
   }
-  Lay(Column({Tight(Table(rows)), remark_}));
+  Lay(Column({Tight(Table(rows), 6), remark_}));
 }
 
 void HookPanel::Load(const Record& profile) {

@@ -127,10 +127,9 @@ NewAccessory Structural(NewAccessory accessory, const std::vector<int>& series,
 Accessories StructuralAccessories() {
   return {
       Structural({kHingedStructure, "DA-01", "Μεντεσές δίφτερος", 2.3f},
-                 {kHingedSeries, kThermalHingedSeries},
-                 {2, 2, 4, 4, 6, 6, 8, 2, 2, 4, 3, 3, 6, 2, 2, 4}),
+                 {kHingedSeries, kThermalHingedSeries}, {0, 0, 2, 2, 2, 2, 2, 4, 4, 3, 6}),
       Structural({kHingedStructure, "DA-02", "Σύρτης δεύτερου φύλλου", 1.8f}, {kHingedSeries},
-                 {0, 0, 2, 2, 2, 2, 4}),
+                 {0, 0, 0, 0, 0, 0, 0, 2, 2, 0, 2}),
       Structural({kSlidingStructure, "DS-01", "Στόπερ φύλλου", 0.4f},
                  {kSlidingSeries, kThermalSlidingSeries},
                  {2, 2, 2, 4, 4, 4, 6, 4, 4, 6, 8, 2, 4, 4, 6, 8}, {1, 1, 1, 2, 2, 2, 2, 2}),

@@ -121,6 +121,24 @@ TEST_F(KindPanels, PickersOfferTheCompanysProfilesOfTheCurrentSeries) {
   EXPECT_EQ(SaveAndClose().Integer("TyposPRO1"), gasket);
 }
 
+TEST_F(KindPanels, APickerInViewWithNothingStoredSavesTheProfileThatItShows) {
+  const int addition = AddProfile(107);
+  const int bead = AddProfile(105);
+  const int stile = AddProfile(205);  // a sliding bead's picker lists kind 5 too
+  const auto with_bead = [](int id) { return "0|0|010" + Format(id, "00000") + "00000|"; };
+  const std::tuple<KindCode, QString, QString> cases[] = {
+      {101, "010", NumberText(addition) + "|0|01000,00000000000|"},
+      {101, "000", "0|0|00000,00000000000|"},
+      {109, "001", NumberText(addition) + "|0|0010000000000|"},
+      {105, "010", with_bead(bead)},
+      {203, "010", with_bead(stile)},
+  };
+  for (const auto& [code, flags, saved] : cases) {
+    OpenEditor(code, {AddProfile(code, {{"AdData50", flags}})});
+    EXPECT_EQ(KindData(SaveAndClose()), saved) << code;
+  }
+}
+
 TEST_F(KindPanels, ChoicesRevealTheirFieldsAndAreStored) {
   const std::tuple<KindCode, QStringList, const char*, QString> cases[] = {
       {101, {"Check7", "Check5"}, "Text6", "0|0|10100,00000000000|"},
@@ -163,6 +181,29 @@ TEST_F(KindPanels, TheGuideTypeChoosesTheSampleAndWhatThePickersOffer) {
   EXPECT_EQ(KindData(SaveAndClose()), "7|0|000000000100002307,3|");
 }
 
+TEST_F(KindPanels, AGuideTypeWhoseProfilesCannotBeReadOffersNone) {
+  AddProfile(201);
+  OpenEditor(201);
+  Choose("Combo5(0)", "P201 ");
+  MainConnection().RunScript("alter table PROFIL rename to Unreachable");
+  Click("Option2(6)");
+  EXPECT_THAT(Entries("Combo5(0)"), ElementsAre("-"));
+}
+
+TEST_F(KindPanels, AKindWithoutAPanelShowsItsSampleAndInformation) {
+  WritePicture(DataFolder() + "/ppic/Deigmata/Mpini.jpg", 30);
+  OpenEditor(104);
+  EXPECT_EQ(PictureWidth("Image6"), 30);
+  EXPECT_EQ(TextOf("Label3"), "Information");
+  EXPECT_TRUE(IsShown("Label1(12)"));
+  EXPECT_TRUE(TextOf("Label1(12)").startsWith("a: Μισό κενό"));
+  Click("ReturnB");
+
+  OpenEditor(802);
+  EXPECT_EQ(TextOf("Label3"), "Special settings");
+  EXPECT_TRUE(IsShown("Frame15"));
+}
+
 TEST_F(KindPanels, ASlidingSashStoresBothHooksOfAPairAndItsSides) {
   AddProfile(204);
   AddProfile(202);
@@ -189,8 +230,10 @@ TEST_F(KindPanels, HookValuesStayWithTheirSeries) {
   OpenEditor(204);
   ToggleTick("List1", 2);
   Type("Text11(0)", "12.5");
+  Type("Text11(1)", "1o");
+  ExpectRefusal("«a (2)» needs a number");
   Type("Text11(1)", "1000");
-  ExpectRefusal("from -9999 to 999,9");
+  ExpectRefusal("«a (2)» takes values from -9999 to 999,9");
   Type("Text11(1)", "-12,4");
   Type("Text11(2)", "-0,3");
   const int id = SaveAndClose().Id();

@@ -71,6 +71,10 @@ TEST_F(ProfileEditor, OpensFromTheListAndKeepsSavingToTheProfileThatItLoaded) {
   ToggleTick("List1", 0);
   Click("Command3");
   EXPECT_THAT(ColumnTexts("Form6/MSFlexGrid1", 1), ElementsAre("K1", "K3"));
+  dialogs.ExpectFileDialog(WritePicture(suite.Root() + "/section.jpg", 60));
+  Click("Command16");
+  EXPECT_TRUE(FileExists(ProfileDrawing(2)));
+  EXPECT_FALSE(FileExists(ProfileDrawing(3)));
   ToggleTick("List1", 0);
   Type("Text1(0)", "K2b");
   Click("Command1");
@@ -165,11 +169,9 @@ TEST_F(ProfileEditor, RefusesWhatCannotBeSavedAndStaysOpen) {
 
 TEST_F(ProfileEditor, ReversesOnlyAHingedSash) {
   using enum CatalogueKind;
-  const std::tuple<CatalogueKind, KindCode, int> cases[] = {{kProfiles, 102, 9},
-                                                            {kProfiles, 101, 1},
-                                                            {kProfiles, 202, 2},
-                                                            {kRollingShutters, 802, 2},
-                                                            {kNets, 902, 2}};
+  const std::tuple<CatalogueKind, KindCode, int> cases[] = {
+      {kProfiles, 102, 9}, {kProfiles, 101, 1},        {kProfiles, 802, 9},
+      {kProfiles, 202, 2}, {kRollingShutters, 802, 2}, {kNets, 902, 2}};
   const auto tick_reverse_sash = [] {
     EXPECT_FALSE(IsShown("Check14"));
     DoubleClickAt(FindWidget("Image5"), {5, 5});
@@ -199,23 +201,43 @@ TEST_F(ProfileEditor, ReplacesTheDrawingOfTheLoadedProfileAtOnce) {
 
   const int id = AddProfile(103);
   const QString chosen = WritePicture(suite.Root() + "/section.jpg", 60);
-  const QString no_picture = suite.Root() + "/notes.jpg";
-  WriteFile(no_picture, "notes");
+  WriteFile(suite.Root() + "/notes.jpg", "notes");
+  WritePicture(DataFolder() + "/notes.jpg", 70);
   OpenEditor(103, {id});
   dialogs.ExpectFileDialog(chosen);
   Click("Label1(4)");
-  dialogs.ExpectFileDialog(no_picture);
+  dialogs.ExpectFileDialog("notes.jpg");  // in the folder of the first choice
   ExpectMessage("is not a picture");
   Click("Command16");
   dialogs.ExpectFileDialog("");
   Click("Command16");
   EXPECT_EQ(PictureWidth("Image1"), 60);
 
-  Click("Command15");
-  EXPECT_EQ(FrontScreen().objectName(), "Form49");
-  Click("Command1(4)");
   Click("ReturnB");
   EXPECT_EQ(ReadFile(DataFolder() + "/ppic/PlomrasProf/00001.JPG"), ReadFile(chosen));
+}
+
+TEST_F(ProfileEditor, ShowsACaptureAsTheDrawingOfTheLoadedProfile) {
+  const QImage screen = LoadPicture(WritePicture(suite.Root() + "/screen.bmp", 300)).toImage();
+  TheDesktop().grab_screen = [screen](QScreen*) { return screen; };
+  PictureCaptureCaller = 0;
+  const int second = AddProfile(103);
+  OpenEditor(103, {AddProfile(103), second});
+  Click("ve(1)");
+  Click("Command15");
+  EXPECT_EQ(PictureCaptureCaller, 7);
+
+  Click("Command1(1)");
+  QWidget& picture = FindWidget("FormScreenCapture");
+  const QPoint end(90, 50);
+  PressMouse(picture, {10, 10});
+  QMouseEvent drag(QEvent::MouseMove, end, picture.mapToGlobal(end), {}, Qt::LeftButton, {});
+  QApplication::sendEvent(&picture, &drag);
+  ReleaseMouse(picture, end);
+  Click("Form49/Command3");
+  EXPECT_EQ(FrontScreen().objectName(), "Form7");
+  EXPECT_EQ(PictureWidth("Image1"), 80);
+  EXPECT_TRUE(FileExists(ProfileDrawing(second)));
 }
 
 TEST_F(ProfileEditor, FitsInBothLanguages) {

@@ -6,6 +6,11 @@
 #include "profiles/capture/capture_screen.h"
 
 namespace lumivar {
+namespace {
+
+constexpr uint8_t kCalledByProfileEditor = 7;
+
+}  // namespace
 
 QString ProfileDrawing(int profile_id) {
   return DataFolder() + "/ppic/PlomrasProf/" + Format(profile_id, "00000") + ".JPG";
@@ -43,7 +48,9 @@ void DrawingFrame::ChooseProfilePicture() {
 }
 
 void DrawingFrame::CaptureDrawing() {
-  editor_.Open<Form49>(DrawingToReplace(), [this] { ShowDrawingOf(profile_id_); });
+  const QString drawing = DrawingToReplace();
+  PictureCaptureCaller = kCalledByProfileEditor;
+  editor_.Open<Form49>(drawing, [this] { ShowDrawingOf(profile_id_); });
 }
 
 QString DrawingFrame::DrawingToReplace() const {

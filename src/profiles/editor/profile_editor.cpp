@@ -80,7 +80,7 @@ void Form7::InitProfileEditor() {
 void Form7::LoadProfile(int id) {
   edited_.reset();  // half of one profile must never be saved over another
   Record profile = MainConnection().Get("PROFIL", id);
-  if (profile.Integer("Etairia") != 0) context_.company = profile.Integer("Etairia");
+  context_.company = profile.Integer("Etairia");
 
   common_.ShowCompany(context_.company);
   common_.Load(profile);

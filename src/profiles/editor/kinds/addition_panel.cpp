@@ -24,9 +24,9 @@ AdditionPanel::AdditionPanel(const ProfileEditorContext& context)
 }
 
 void AdditionPanel::Load(const Record& profile) {
-  ChooseStored(Option1, Stored(profile, "TyposPRO1"), kOther);
+  ChooseStored(Option1, profile.ValueIfAny("TyposPRO1"), kOther);
   if (!has_sides_) return;
-  const SubframeData data = SubframeData::Unpack(FieldText(Stored(profile, "AdData50")));
+  const SubframeData data = SubframeData::Unpack(FieldText(profile.ValueIfAny("AdData50")));
   Check13[kTop].SetValue(data.top);
   Check13[kSides].SetValue(data.sides);
 }

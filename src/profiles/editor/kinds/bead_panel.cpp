@@ -14,10 +14,7 @@ BeadPanel::BeadPanel(const ProfileEditorContext& context) : KindPanel(context, "
   Frame12.SetVisible(false);
   Lay(Column({Row({"~Shape", OptionGroup(Option9)}), Check8, Frame12}));
 
-  Check8.Click += [this] {
-    Frame12.SetVisible(Check8.Ticked());
-    if (Check8.Ticked()) Combo4.TakeIntoUse();
-  };
+  Check8.Click += [this] { ShowOtherBead(); };
 }
 
 void BeadPanel::SetUp() {
@@ -25,11 +22,12 @@ void BeadPanel::SetUp() {
 }
 
 void BeadPanel::Load(const Record& profile) {
-  const BeadData data = BeadData::Unpack(FieldText(Stored(profile, "AdData50")));
+  const BeadData data = BeadData::Unpack(FieldText(profile.ValueIfAny("AdData50")));
   Option9[data.shape].SetValue(true);
   Check8.SetValue(data.other_at_bottom);
   Check9.SetValue(data.other_at_top_too);
   Combo4.ShowStored(data.other_profile);
+  ShowOtherBead();
 }
 
 void BeadPanel::Save(Record& profile) const {
@@ -38,6 +36,11 @@ void BeadPanel::Save(Record& profile) const {
                          .other_at_top_too = Check9.Ticked(),
                          .other_profile = Combo4.Id()};
   profile["AdData50"] = data.Pack();
+}
+
+void BeadPanel::ShowOtherBead() {
+  Frame12.SetVisible(Check8.Ticked());
+  if (Check8.Ticked()) Combo4.TakeIntoUse();
 }
 
 }  // namespace lumivar

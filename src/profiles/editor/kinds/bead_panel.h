@@ -16,6 +16,8 @@ class BeadPanel : public KindPanel {
   void Save(Record& profile) const override;
 
  private:
+  void ShowOtherBead();
+
   Options Option9 = AddNumberedOptions("Option9", BeadData::kShapes - 1);  // and "X" after them
   CheckBox& Check8 = Add<CheckBox>("Check8", "~Diaforetikos kodikos kato");
   Panel& Frame12 = Add<Panel>("Frame12");  // shown by Check8

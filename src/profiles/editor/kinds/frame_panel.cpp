@@ -12,10 +12,7 @@ FramePanel::FramePanel(const ProfileEditorContext& context) : KindPanel(context,
   Lay(Column({Check5, Frame9[kCover], Check6, Frame9[kGasket], Check7}));
 
   Check5.Click += [this] { Frame9[kCover].SetVisible(Check5.Ticked()); };
-  Check6.Click += [this] {
-    Frame9[kGasket].SetVisible(Check6.Ticked());
-    if (Check6.Ticked()) Combo7.TakeIntoUse();
-  };
+  Check6.Click += [this] { ShowGasket(); };
 }
 
 void FramePanel::SetUp() {
@@ -24,12 +21,13 @@ void FramePanel::SetUp() {
 }
 
 void FramePanel::Load(const Record& profile) {
-  const FrameData data = FrameData::Unpack(FieldText(Stored(profile, "AdData50")));
+  const FrameData data = FrameData::Unpack(FieldText(profile.ValueIfAny("AdData50")));
   Check5.SetValue(data.integrated_cover);
   Check6.SetValue(data.middle_gasket);
   Check7.SetValue(data.shutter_frame);
   Text6.SetText(NumberText(data.cover_extension));
-  Combo7.ShowStored(Stored(profile, "TyposPRO1").ToInteger());
+  Combo7.ShowStored(profile.ValueIfAny("TyposPRO1").ToInteger());
+  ShowGasket();
 }
 
 void FramePanel::Save(Record& profile) const {
@@ -39,6 +37,11 @@ void FramePanel::Save(Record& profile) const {
                           .cover_extension = Text6.Number()};
   profile["AdData50"] = data.Pack();
   profile["TyposPRO1"] = Combo7.Id();
+}
+
+void FramePanel::ShowGasket() {
+  Frame9[kGasket].SetVisible(Check6.Ticked());
+  if (Check6.Ticked()) Combo7.TakeIntoUse();
 }
 
 }  // namespace lumivar

@@ -15,6 +15,8 @@ class FramePanel : public KindPanel {
   void Save(Record& profile) const override;
 
  private:
+  void ShowGasket();
+
   CheckBox& Check5 = Add<CheckBox>("Check5", "~Ensomatomeno armokalyptro");
   CheckBox& Check6 = Add<CheckBox>("Check6", "~Mesaio lastixo");
   CheckBox& Check7 = Add<CheckBox>("Check7", "~Einai patzourokasa");

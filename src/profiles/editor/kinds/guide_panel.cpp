@@ -31,6 +31,15 @@ constexpr GuideType kGuideTypes[] = {
 /// The index in Label2 of each picker's label.
 constexpr int kPickerLabels[] = {8, 10, 11};
 
+/// None when the database cannot be read, or the pickers would go on offering the previous type's.
+std::vector<ProfileChoice> ReadableProfiles(const ProfileEditorContext& context, ProfileKind kind) {
+  try {
+    return ProfilesOfKind(context, kind);
+  } catch (const Error&) {
+    return {};
+  }
+}
+
 }  // namespace
 
 GuidePanel::GuidePanel(const ProfileEditorContext& context)
@@ -47,8 +56,9 @@ GuidePanel::GuidePanel(const ProfileEditorContext& context)
   }));
 
   std::vector<Items> pickers;
-  for (auto& [index, picker] : Combo5)
+  for (auto& [index, picker] : Combo5) {
     pickers.push_back({Add(Label2, kPickerLabels[index]), picker});
+  }
   Frame13.Lay(Tight(Table(pickers), 4));
   Lay(Column({
       OptionGroup(Option2, by_tracks),
@@ -63,8 +73,8 @@ GuidePanel::GuidePanel(const ProfileEditorContext& context)
 void GuidePanel::SetUp() { ShowGuideType(Option2.Chosen()); }
 
 void GuidePanel::Load(const Record& profile) {
-  ChooseStored(Option2, Stored(profile, "TyposPRO1"));
-  const GuideData data = GuideData::Unpack(FieldText(Stored(profile, "AdData50")));
+  ChooseStored(Option2, profile.ValueIfAny("TyposPRO1"));
+  const GuideData data = GuideData::Unpack(FieldText(profile.ValueIfAny("AdData50")));
   for (auto& [index, picker] : Combo5) picker.ShowStored(data.profiles[index]);
   Option10[data.corners].SetValue(true);
   Text7.SetText(NumberText(data.cover_height));
@@ -85,13 +95,13 @@ void GuidePanel::ShowGuideType(int type) {
     Combo5[index].FillProfileCombo(profiles, ProfilePicker::kWithNone);
   };
   if (kGuideTypes[type].takes_beads) {
-    const auto beads = ProfilesOfKind(context_, sliding_kind::kGlazingBead);
-    const auto additions = ProfilesOfKind(context_, sliding_kind::kAddition);
+    const auto beads = ReadableProfiles(context_, sliding_kind::kGlazingBead);
+    const auto additions = ReadableProfiles(context_, sliding_kind::kAddition);
     offer(0, Translate("Pixaki") + " 1", beads);
     offer(1, Translate("Pixaki") + " 2", beads);
     offer(2, Translate("prosthiki"), additions);
   } else {
-    const auto guides = ProfilesOfKind(context_, sliding_kind::kFrameOrGuide);
+    const auto guides = ReadableProfiles(context_, sliding_kind::kFrameOrGuide);
     offer(0, Translate("Pano"), guides);
     offer(1, Translate("Katheta"), guides);
     offer(2, Translate("Kounoupieras"), guides);

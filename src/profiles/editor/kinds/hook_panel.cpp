@@ -16,6 +16,7 @@ HookPanel::HookPanel(const ProfileEditorContext& context) : KindPanel(context, "
   for (auto& [row, box] : Text11) {
     rows.push_back({Label7[row], Height(Width(box, 60), 21)});
     box.setAlignment(Qt::AlignRight);
+    box.SetFieldName(HookData::ValueName(row));  // its label is "00" until it has a series
     const bool stored = row < HookData::kEntries;
     box.SetEnabled(stored);
     box.SetVisible(stored);
@@ -25,7 +26,7 @@ HookPanel::HookPanel(const ProfileEditorContext& context) : KindPanel(context, "
 }
 
 void HookPanel::Load(const Record& profile) {
-  const HookData data = HookData::Unpack(FieldText(Stored(profile, "AdData50")));
+  const HookData data = HookData::Unpack(FieldText(profile.ValueIfAny("AdData50")));
   SeriesMask without_row = ReadSeriesMask(profile.Text("seires"));
   row_series_.clear();
   for (const ListedSeries& series : OfferedSeries(context_)) {
@@ -67,7 +68,8 @@ void HookPanel::Save(Record& profile) const {
 void HookPanel::ShowRow(int row, const QString& caption, double value) {
   Label7[row].SetCaption(caption);
   Text11[row].SetText(NumberText(value));
-  Text11[row].setAccessibleName(Text11[row].FieldName());
+  Text11[row].SetFieldName(caption);
+  Text11[row].setAccessibleName(caption);
 }
 
 }  // namespace lumivar

@@ -57,7 +57,7 @@ void WriteHookValue(SlotWriter& writer, double value, int row) {
                              ? Format(value, "0000")
                              : Format(std::max(value, 0.0), kHookMask);
   if (Len(digits) != std::ssize(kHookMask)) {
-    throw OutOfRange("a (" + NumberText(row + 1) + ")", "-9999", "999,9");
+    throw OutOfRange(HookData::ValueName(row), "-9999", "999,9");
   }
   writer.Literal(digits);
 }
@@ -174,6 +174,8 @@ double HookData::ValueOf(int series, int position) const {
   }
   return position < kEntries && entries[position].series == 0 ? entries[position].value : 0;
 }
+
+QString HookData::ValueName(int entry) { return "a (" + NumberText(entry + 1) + ")"; }
 
 HookData HookData::Unpack(const QString& packed) {
   HookData data;

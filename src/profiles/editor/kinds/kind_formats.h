@@ -99,6 +99,9 @@ struct HookData {
   /// The value of a series that is the profile's `position`th, from 0.
   double ValueOf(int series, int position) const;
 
+  /// What a refusal calls the value of an entry, from 0.
+  static QString ValueName(int entry);
+
   static HookData Unpack(const QString& packed);
   QString Pack() const;
 };

@@ -29,10 +29,6 @@ Item KindPanel::OptionGroup(const Options& options, const Item& arrangement) {
   return *group;
 }
 
-Value KindPanel::Stored(const Record& profile, const QString& column) {
-  return profile.Has(column) ? profile[column] : Value();
-}
-
 void KindPanel::ChooseStored(const Options& options, const Value& index, int otherwise) {
   const bool known = index.ToNumber() && options.Has(index.ToInteger());
   options[known ? index.ToInteger() : otherwise].SetValue(true);

@@ -14,7 +14,7 @@ class KindPanel : public Frame {
 
   /// Once, after the screen has been translated: fills the pickers.
   virtual void SetUp() {}
-  /// Gives every control a value, whatever the profile holds.
+  /// Gives every control a value, whatever the profile holds and whichever columns it lacks.
   virtual void Load(const Record& profile) = 0;
   /// Assigns those of `TyposPRO1`, `TyposPRO2`, `AdData50` and `Sxima` that the kind uses.
   virtual void Save(Record& profile) const = 0;
@@ -36,8 +36,6 @@ class KindPanel : public Frame {
   /// first. The arrangement is a row unless another is given.
   static Item OptionGroup(const Options& options);
   static Item OptionGroup(const Options& options, const Item& arrangement);
-  /// Null for a column that an older database lacks.
-  static Value Stored(const Record& profile, const QString& column);
   /// Chooses the option with the stored index, or `otherwise` when there is none such.
   static void ChooseStored(const Options& options, const Value& index, int otherwise = 0);
 

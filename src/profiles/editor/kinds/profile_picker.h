@@ -27,7 +27,7 @@ class ProfilePicker : public ComboBox {
   /// A stored profile that is not offered stays what is saved until the user picks an entry.
   void ShowStored(int id) { choice_.Show(id); }
   int Id() const { return choice_.Id(); }
-  /// For a picker without "-" that comes into use: with no profile stored, the one shown counts.
+  /// For a picker without "-" that is in view: with no profile stored, the one shown counts.
   void TakeIntoUse();
 
  private:

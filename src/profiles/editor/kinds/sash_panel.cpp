@@ -18,9 +18,10 @@ void SashPanel::SetUp() {
 }
 
 void SashPanel::Load(const Record& profile) {
-  const SashData data = SashData::Unpack(FieldText(Stored(profile, "AdData50")));
+  const SashData data = SashData::Unpack(FieldText(profile.ValueIfAny("AdData50")));
   for (size_t i = 0; i < variants_.size(); ++i) variants_[i][data.variants[i]].SetValue(true);
-  Combo3.ShowStored(Stored(profile, "TyposPRO1").ToInteger());
+  Combo3.ShowStored(profile.ValueIfAny("TyposPRO1").ToInteger());
+  ShowKickPanel();
 }
 
 void SashPanel::Save(Record& profile) const {

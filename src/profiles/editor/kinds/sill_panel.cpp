@@ -7,8 +7,8 @@ SillPanel::SillPanel(const ProfileEditorContext& context) : KindPanel(context, "
 }
 
 void SillPanel::Load(const Record& profile) {
-  ChooseStored(Option3, Stored(profile, "TyposPRO1"));
-  ChooseStored(Option4, Stored(profile, "TyposPRO2"));
+  ChooseStored(Option3, profile.ValueIfAny("TyposPRO1"));
+  ChooseStored(Option4, profile.ValueIfAny("TyposPRO2"));
 }
 
 void SillPanel::Save(Record& profile) const {

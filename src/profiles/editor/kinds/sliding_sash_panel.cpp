@@ -64,14 +64,15 @@ void SlidingSashPanel::SetUp() {
 }
 
 void SlidingSashPanel::Load(const Record& profile) {
-  const SlidingSashData data = SlidingSashData::Unpack(FieldText(Stored(profile, "AdData50")));
+  const SlidingSashData data = SlidingSashData::Unpack(FieldText(profile.ValueIfAny("AdData50")));
   for (int index = 0; const int id : data.profiles) Combo6[index++].ShowStored(id);
   for (auto& [index, box] : Check10) box.SetValue(data.uses[index]);
   Option11[data.corners].SetValue(true);
-  Text8.SetText(NumberText(SafeSingle(Stored(profile, "TyposPRO1"))));
-  ChooseStored(Option12, Stored(profile, "TyposPRO2"));
+  Text8.SetText(NumberText(SafeSingle(profile.ValueIfAny("TyposPRO1"))));
+  ChooseStored(Option12, profile.ValueIfAny("TyposPRO2"));
 
-  const SlidingSashExtras extras = SlidingSashExtras::Unpack(FieldText(Stored(profile, "Sxima")));
+  const SlidingSashExtras extras =
+      SlidingSashExtras::Unpack(FieldText(profile.ValueIfAny("Sxima")));
   Combo6[kSecondPocketSashHook].ShowStored(extras.second_hooks[0]);
   Combo6[kSecondPocketWallHook].ShowStored(extras.second_hooks[1]);
   Option13[extras.drawing].SetValue(true);

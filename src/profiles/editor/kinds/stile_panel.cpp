@@ -10,7 +10,7 @@ StilePanel::StilePanel(const ProfileEditorContext& context) : KindPanel(context,
 }
 
 void StilePanel::Load(const Record& profile) {
-  const StileData data = StileData::Unpack(FieldText(Stored(profile, "AdData50")));
+  const StileData data = StileData::Unpack(FieldText(profile.ValueIfAny("AdData50")));
   for (auto& [index, box] : Check20) box.SetValue(data.uses[index]);
 }
 

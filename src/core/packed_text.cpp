@@ -1,5 +1,6 @@
 #include "core/packed_text.h"
 
+#include "platform/values/number.h"
 #include "platform/values/text.h"
 
 namespace lumivar {
@@ -19,7 +20,9 @@ QString StripAt(const QString& text) { return Trim(text).remove('@'); }
 QString StripCaret(const QString& text) { return Trim(text).remove('^'); }
 
 QString ToDecimalComma(const QString& text) {
-  QString number = Trim(text).replace('.', ',');
+  QString number = Trim(text);
+  if (number.contains(',') && ParseNumber(number)) number.remove('.');  // they group thousands
+  number.replace('.', ',');
   if (number.isEmpty() || number.startsWith(',')) number.prepend('0');
   return number == "0," ? "0" : number;
 }

@@ -21,8 +21,10 @@ TEST(PackedTexts, PaddingNeverCuts) {
 
 TEST(PackedTexts, DecimalComma) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", "0"},    {"12.5", "12,5"},       {".5", "0,5"},  {".", "0"},
-      {"5.", "5,"}, {"1.234.5", "1,234,5"}, {"-.5", "-,5"}, {"abc", "abc"}};
+      {"", "0"},         {"12.5", "12,5"}, {".5", "0,5"},
+      {".", "0"},        {"5.", "5,"},     {"1.234.5", "1,234,5"},
+      {"-.5", "-,5"},    {"abc", "abc"},   {"1.234,5", "1234,5"},
+      {"1.2,5", "1,2,5"}};
   for (const auto& [typed, result] : cases) EXPECT_EQ(ToDecimalComma(typed), result);
 }
 

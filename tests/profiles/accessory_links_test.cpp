@@ -254,7 +254,7 @@ TEST_F(AccessoryLinks, CopiesToAllListedProfilesOrToNoneAndCanStillBeSaved) {
   Click("Form7/Command3");
   EXPECT_EQ(LinksOf(profile), "");
   Click("ve(1)");
-  EXPECT_THAT(Tree(), ElementsAre("Profile gaskets", "  GK-20 Outer gasket", "PVC reinforcements"));
+  EXPECT_THAT(Tree(), ElementsAre("Profile gaskets", "PVC reinforcements"));
 }
 
 TEST_F(AccessoryLinks, ANewAccessoryIsLinkedOnlyOnceItIsStored) {

@@ -78,10 +78,43 @@ TEST_F(ColourGrid, APlainOkKeepsTheCurrencyAndWhatTheListsDoNotOffer) {
   EXPECT_EQ(Cell(2, kColour), "Silver");
   EXPECT_EQ(Cell(2, kDiscount), "");
 
+  ClickCell("MSFlexGrid1", 2, kDiscount);  // shows the first discount, which nobody has chosen
   Click("Command10");
   EXPECT_FALSE(IsShown("Frame6"));
   EXPECT_EQ(SavedSlots(), slots);
   EXPECT_EQ(Saved().Integer("SeiraAxias"), 9);
+
+  Reopen();
+  ClickCell("MSFlexGrid1", 2, kDiscount);
+  Press(Qt::Key_Return);
+  Click("Command10");
+  EXPECT_EQ(SavedSlots()[1].discount, 1);
+}
+
+TEST_F(ColourGrid, ThePricesReachTheProfileThatTheEditorShows) {
+  AddCompany(CatalogueKind::kProfiles, kCompany, "Alfa", {ActiveSeries("Hinged")});
+  const Fields frame_profile = {{"Etairia", kCompany},
+                                {"EidosKoufomatos", 1},
+                                {"EidosProfil", 1},
+                                {"seires", "1" + QString(39, '0')}};
+  const int first = AddRow("PROFIL", frame_profile);
+  AddRow("PROFIL", frame_profile);
+  OpenFromMenu(MenuButton::kProfiles);
+  Click("Command1");
+  Click("Command6");
+  Edit(1, kCode, "not saved");
+  Click("Command10");
+
+  Click("ve(0)");
+  Click("Command6");
+  EXPECT_EQ(Cell(2, kColour), "Silver");
+  Edit(2, kPrice, "1.234,5");
+  Click("Command10");
+  Click("Form7/Command1");
+  ColourSlots expected;
+  expected.fill({.discount = 1});
+  expected[1].price = 1234.5f;
+  EXPECT_EQ(StoredRow("PROFIL", first).RawText("Xromata"), PackColourSlots(expected));
 }
 
 TEST_F(ColourGrid, OkStoresTheEditsAndCancelDropsThem) {

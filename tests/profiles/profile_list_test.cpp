@@ -111,7 +111,7 @@ TEST_F(ProfileList, EachSeriesShowsItsKindsAndListsItsWindowSystem) {
   EXPECT_THAT(Codes(), ElementsAre("general"));
 
   Choose("Combo3", "Folding");
-  EXPECT_EQ(TextOf("Option1(10)"), Translate("odigos") + " " + Translate("pano"));
+  EXPECT_EQ(TextOf("Option1(10)"), "Top Guide");
   Click("Option1(10)");
   EXPECT_THAT(Codes(), ElementsAre("top guide"));
   Choose("Combo3", "Sliding");  // which has no eleventh kind
@@ -265,7 +265,7 @@ TEST_F(ProfileList, ARefusedCopyAddsNothing) {
   Open();
   Type("Text2", "abc");
   Choose("Combo4", "Sliding");
-  ExpectMessage("«Sliding» is of another window system");
+  ExpectMessage("«Sliding» belongs to another window system");
   Click("Command5");
 
   Choose("Combo4", "Folding");

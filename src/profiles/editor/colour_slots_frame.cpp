@@ -32,8 +32,8 @@ ColourSlotsFrame::ColourSlotsFrame() {
       Row({Grow(Label1[kProfileLabel]), "~Nomisma", Width(Combo19, 80), Gap(12),
            "~Xreosi apo seira", Width(Combo8, 220)}),
       MSFlexGrid1,
-      Row({Grow(Remark(
-               "~Enter or an arrow key takes the value. Down also fills in the colours below.")),
+      Row({Grow(Remark("~Enter or an arrow key confirms the value. The down arrow also fills the "
+                       "colours below.")),
            Command10, Command11}),
   }));
   CloseCellEditors();
@@ -146,7 +146,7 @@ void ColourSlotsFrame::OpenCellEditor(int row, int column) {
   edited_column_ = column;
   MSFlexGrid1.SetCurrentCell(row, column);
   if (column == kDiscount) {
-    SelectByItemData(Combo20, discounts_[row - 1]);
+    edited_discount_.Show(discounts_[row - 1]);
     MSFlexGrid1.ShowEditor(Combo20, row, column);
   } else {
     Text5.SetText(Trim(MSFlexGrid1.Text(row, column)));
@@ -164,6 +164,7 @@ void ColourSlotsFrame::OnCellEditorKey(Key& key) {
   if (key.code != Qt::Key_Escape && key.code != Qt::Key_Return && !key.IsArrow()) return;
   const int code = std::exchange(key.code, 0);
   if (code == Qt::Key_Escape) return CloseCellEditors();
+  if (Combo20.HasSelection()) edited_discount_.Forget();  // the key confirms the entry shown
   CommitCellEditor();
   if (code == Qt::Key_Down) FillDown();
   if (code == Qt::Key_Return && edited_column_ != kDiscount) {
@@ -176,8 +177,8 @@ void ColourSlotsFrame::CommitCellEditor() {
     MSFlexGrid1.SetText(
         edited_row_, edited_column_,
         edited_column_ == kPrice ? ToDecimalComma(Text5.Text()) : Trim(Text5.Text()));
-  } else if (Combo20.Visible() && Combo20.HasSelection()) {
-    SetDiscount(edited_row_, Combo20.SelectedData());
+  } else if (Combo20.Visible()) {
+    SetDiscount(edited_row_, edited_discount_.Id());
   }
   CloseCellEditors();
 }

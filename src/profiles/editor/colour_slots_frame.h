@@ -57,6 +57,7 @@ class ColourSlotsFrame : public Frame {
   CommandButton& Command11 = Add<CommandButton>("Command11", "~Akyro", icons::kCancel);
 
   StoredChoice currency_{Combo19};
+  StoredChoice edited_discount_{Combo20};
   StoredChoice charge_series_{Combo8};
   QString packed_;                                   // Text2(6)
   std::array<int, kColoursPerCompany> discounts_{};  // List5: the `ID` behind each discount cell

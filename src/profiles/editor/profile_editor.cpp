@@ -60,6 +60,7 @@ void Form7::OnLoad() {
     common_.SelectCode();
   } else {
     LoadProfile(context_.profile_id);
+    Frame1.ExpandChosenCategory();
   }
 }
 

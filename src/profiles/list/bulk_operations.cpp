@@ -41,7 +41,7 @@ void Form6::CopyProfilesToSeries() {
   if (MSFlexGrid1.DataRows() == 0 || !Combo4.HasSelection()) return;
   const ListedSeries target = series_.at(Combo4.ListIndex());
   if (WindowSystemOf(target.list_type) != WindowSystemOf(list_type_)) {
-    throw Error("The series «%1» is of another window system and cannot take these profiles.",
+    throw Error("The series «%1» belongs to another window system and cannot take these profiles.",
                 {target.name});
   }
   if (!Confirm(Translate("Antigrafi") + " <" + Combo3.Text() + ">", Translate("Prosoxi"))) return;

@@ -13,6 +13,11 @@ const char* HeadingAbove(KindFamily family, ProfileKind kind) {
   return kind == net_kind::kFrame ? "~Anoigomenes" : nullptr;
 }
 
+/// The order of the two words is translated too: Greek says the place last, English first.
+QString GuideCaption(const QString& place) {
+  return Translate("%1 %2").arg(Translate("odigos"), place);
+}
+
 }  // namespace
 
 KindFrame::KindFrame(KindFamily family)
@@ -38,12 +43,11 @@ void KindFrame::Choose(ProfileKind kind) {
 
 void KindFrame::CaptionFor(SeriesListType type) {
   const bool folding = type == SeriesListType::kFoldingDoor;
-  const QString guide = Translate("odigos") + " ";
   SetCaption(folding ? Translate("eidos - fysounes") : Translate("eidos - anoigomena"));
   Option(hinged_kind::kSill)
-      .SetCaption(folding ? guide + Translate("pano") : Translate("katokasia"));
+      .SetCaption(folding ? GuideCaption(Translate("pano")) : Translate("katokasia"));
   Option(hinged_kind::kDripProfile)
-      .SetCaption(folding ? guide + Translate("kato") : Translate("nerostalaktes"));
+      .SetCaption(folding ? GuideCaption(Translate("kato")) : Translate("nerostalaktes"));
 }
 
 }  // namespace lumivar

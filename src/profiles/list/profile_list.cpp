@@ -1,6 +1,7 @@
 #include "profiles/list/profile_list.h"
 
 #include <QLayout>
+#include <algorithm>
 
 #include "companies/company_tables.h"
 #include "platform/forms/waiting.h"
@@ -17,7 +18,11 @@ constexpr int kBarIndent = 10;
 constexpr Colour32 kBarColour = 0xF3E8E1;
 constexpr int kRevealingLength = 3;
 
-/// The other families start at their first kind with every series.
+/// In these families a click on a kind passes the focus on to the return button.
+constexpr KindFamily kFocusLeavesOptions[] = {KindFamily::kHinged, KindFamily::kSliding,
+                                              KindFamily::kRollingShutters};
+
+/// Nets and heavy-duty profiles start at their first kind with every series.
 bool CarriesKindOver(KindFamily family) {
   return family != KindFamily::kNets && family != KindFamily::kHeavyDuty;
 }
@@ -41,7 +46,7 @@ void Form6::LayOut() {
   Shape1.layout()->setContentsMargins(kBarIndent, 8, kBarIndent, 8);
   Shape1.SetBackColor(kBarColour);
   Text2.SetBackColor(kBarColour);
-  Text2.SetToolTipText("Three characters typed here show the special functions");
+  Text2.SetToolTipText("Type three characters here to show the special functions");
 
   Frame5.Lay(Row({Text1, Image1}));
   Image1.SetToolTipText("Anazitisi");
@@ -66,7 +71,8 @@ void Form6::ConnectHandlers() {
     LoadProfileList();
   });
   Frame2.On(&KindFrame::OptionReleased, [this](int family) {
-    if (CarriesKindOver(static_cast<KindFamily>(family))) ReturnB.SetFocus();
+    if (std::ranges::count(kFocusLeavesOptions, static_cast<KindFamily>(family)))
+      ReturnB.SetFocus();
   });
 
   Command3.Click += [this] { OpenEditor(0); };

@@ -23,6 +23,8 @@ constexpr AccessoryCategory kCutToLength[] = {kProfileGaskets, kGlazingGaskets, 
 
 constexpr Colour32 kAccessoryText = 0x800000;
 constexpr Colour32 kAdditionText = 0x0000FF;
+constexpr int kListHeight = Pixels(7170);
+constexpr int kListHeightAboveDetails = Pixels(6120);
 constexpr int kLongestDescription = 45;
 constexpr int kShortestSeriesMask = 20;  // a shorter one names no series
 
@@ -145,7 +147,7 @@ void LinkChooser::LoadProfileAdditions() {
 
 void LinkChooser::ShowDetails() {
   fields_.Frame5.SetVisible(Check1.Ticked());
-  List3.setMinimumHeight(Pixels(Check1.Ticked() ? 6120 : 7170));
+  List3.setMinimumHeight(Check1.Ticked() ? kListHeightAboveDetails : kListHeight);
 }
 
 void LinkChooser::AddAccessoryLink() {

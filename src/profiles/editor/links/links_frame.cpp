@@ -37,7 +37,7 @@ AccessoryLinksFrame::AccessoryLinksFrame(Form& editor)
   Command13.SetVisible(false);
   ShowLinkEditor(false);
 
-  Frame3.CategoryChanged += [this] { ExpandAccessoryCategory(Frame3.Category()); };
+  Frame3.CategoryChanged += [this] { ExpandChosenCategory(); };
   Frame3.LinkChosen += [this](const AccessoryLinkLine& line) {
     List4.Add(line);
     ShowLinks();
@@ -74,7 +74,7 @@ void AccessoryLinksFrame::SetUp(const ProfileEditorContext& context) {
 void AccessoryLinksFrame::Load(const Record& profile) {
   copied_.reset();
   List4.DecodeAccessoryLinks(profile.Text("MaziTou"));
-  ShowLinks();
+  BuildAccessoryTree();
   if (!profile.IsNew()) Frame3.SetCompany(profile.Integer("Etairia"));
 }
 
@@ -119,7 +119,7 @@ void AccessoryLinksFrame::ExpandAccessoryCategory(int category) {
 
 void AccessoryLinksFrame::ShowLinks() {
   BuildAccessoryTree();
-  ExpandAccessoryCategory(Frame3.Category());
+  ExpandChosenCategory();
 }
 
 void AccessoryLinksFrame::OnNodeClick(const QString& key) {

@@ -15,7 +15,10 @@ class AccessoryLinksFrame : public Frame {
 
   /// Once, after the editor has been translated. Leaves the frame ready for a new profile.
   void SetUp(const ProfileEditorContext& context);
+  /// Leaves every category folded.
   void Load(const Record& profile);
+  /// Unfolds the chooser's category, and folds the others.
+  void ExpandChosenCategory() { ExpandAccessoryCategory(Frame3.Category()); }
   /// Assigns `MaziTou`.
   void Save(Record& profile) const;
 
@@ -24,7 +27,7 @@ class AccessoryLinksFrame : public Frame {
   void ShowLinkEditor(bool shown);
   void BuildAccessoryTree();
   void ExpandAccessoryCategory(int category);
-  /// Both of the above, for the chooser's category.
+  /// After a change: builds the tree afresh and unfolds the chooser's category.
   void ShowLinks();
   void OnNodeClick(const QString& key);
   /// The index in List4; nothing on a category, and after each rebuild of the tree.

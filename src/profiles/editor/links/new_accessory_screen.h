@@ -25,7 +25,8 @@ class Form18 : public Form {
   ControlArray<ComboBox> Combo1 = AddArray<ComboBox>("Combo1", 2);
   LinkFields fields_{*this};
   Label& remark_ = Add<Label>(
-      "Remark", "~It is added to the profile with these values, which are set under the list.");
+      "Remark",
+      "~The new accessory joins the profile with these values. They are set below the list.");
   CommandButton& Command1 = Add<CommandButton>("Command1", "OK", icons::kOk);
   CommandButton& ReturnB = Add<CommandButton>("ReturnB", "~Akyro", icons::kCancel);
 

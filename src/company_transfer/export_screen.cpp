@@ -38,7 +38,7 @@ Form37::Form37(CatalogueKind kind, int company, const QString& company_name)
       Gap(6),
       Table({{Label1[kFileNameCaption], Text1},
              {Label1[kFolderCaption], Label1[kFolder]},
-             {"~Stoixeia profil", Label2},
+             {"~Profiles", Label2},
              {"~Exartimata", Label3}}),
   }));
   const Item buttons =

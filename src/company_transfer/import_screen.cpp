@@ -65,11 +65,12 @@ void Form50::LaySteps() {
       Row({Width(List1, 360), Gap(12),
            Grow(Column({Label1[kWork], Row({Label1[kSlotCaption], Grow(Label1[kSlot])}),
                         Remark("~Choose a free slot. Free slots begin with «#»."), Stretch()}))}));
-  LayStep(kTransfer,
-          Column({Stretch(), Centred(Label1[kSummary]), Gap(16), Centred(Label1[kPhase]), Gap(16),
-                  Centred(Table({{"~Stoixeia profil", Width(Label4, 70)},
-                                 {"~Exartimata", Width(Label5, 70)}})),
-                  Stretch()}));
+  LayStep(
+      kTransfer,
+      Column(
+          {Stretch(), Centred(Label1[kSummary]), Gap(16), Centred(Label1[kPhase]), Gap(16),
+           Centred(Table({{"~Profiles", Width(Label4, 70)}, {"~Exartimata", Width(Label5, 70)}})),
+           Stretch()}));
   LayStep(kFinished, Column({Stretch(), Centred(Label1[kDone]), Stretch()}));
   Command8.Place(12600, 8760, 2055, 1095);
 }

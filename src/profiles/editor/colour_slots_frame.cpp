@@ -54,7 +54,7 @@ void ColourSlotsFrame::SetUp(const ProfileEditorContext& context) {
   MSFlexGrid1.SetColumn(kCode, Translate("Kodikos"), 2790);
   MSFlexGrid1.SetColumn(kStoreCode, Translate("Apothiki"), 2745);
   MSFlexGrid1.SetColumn(kPrice, Translate("Axia"), 1425, Qt::AlignRight);
-  MSFlexGrid1.SetColumn(kDiscount, Translate("Ekp."), 1365);
+  MSFlexGrid1.SetColumn(kDiscount, Translate("Ekp."), 1365, Qt::AlignRight);
   MSFlexGrid1.SetColumn(kBarLength, Translate("Mikos"), 2000, Qt::AlignRight);
   MSFlexGrid1.StretchColumn(kColour);
   LoadSlotColourNames(context.catalogue, context.company);

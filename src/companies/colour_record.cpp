@@ -1,7 +1,5 @@
 #include "companies/colour_record.h"
 
-#include "core/form_helpers.h"
-#include "platform/values/number.h"
 #include "platform/values/slots.h"
 #include "platform/values/text.h"
 
@@ -59,9 +57,8 @@ Colour ReadColour(const Record& row, CatalogueKind kind) {
   }
   for (const auto& column : kValueLists) {
     SlotReader slots(row.ValueIfAny(column.name).ToText());
-    for (double& value : colour.*column.member) {
-      value = Widen(SafeSingle(slots.Number(kSeriesValueMask)));
-    }
+    // A slot has nine digits, more than a single would bring back unchanged.
+    for (double& value : colour.*column.member) value = slots.Number(kSeriesValueMask);
   }
   for (const auto& column : kDependentLists) {
     SlotReader slots(row.ValueIfAny(column.name).ToText());

@@ -58,9 +58,7 @@ void Form27::OnLoad() {
 }
 
 void Form27::LoadDoorCompanies() {
-  for (const CompanyEntry& company : LoadCompanyList(kKind, Companies::kEnabled)) {
-    if (!company.name.isEmpty()) Combo2.AddItem(company.name, company.id);
-  }
+  FillCompanyList(Combo2, kKind, Companies::kEnabledAndNamed);
   Combo2.SetListIndex(0);
 }
 

@@ -34,7 +34,7 @@ Form50::Form50(CatalogueKind kind, std::function<void()> on_imported)
   SetLooks();
   Option1[kNewSeries].SetEnabled(false);
   Option1[kChangeSeries].SetEnabled(false);
-  Check1.SetToolTipText("Lists all files");
+  Check1.SetToolTipText("Show all files");
 
   Browse(Drive1, Dir1, File1);
   Check1.Click += [this] { File1.SetPattern(Check1.Ticked() ? "*.*" : kDatabaseFiles); };

@@ -99,6 +99,16 @@ TEST_F(ColoursScreen, SavesEveryFieldInItsSlotAndShowsItAgain) {
   EXPECT_EQ(Series().Text(40, Form5::kWindowColumn), "12,5");
 }
 
+TEST_F(ColoursScreen, ASaveKeepsAllNineDigitsOfTheValuesThatWereNotEdited) {
+  const QString prices = "123456,789999999,999" + Zeros(38);
+  SetRow(kColours, kOak, {{"BarosSeirasProfil", prices}});
+  OpenOak();
+  Type("Text1(1)", "OAK2");
+  Click("Command1");
+  EXPECT_EQ(Oak("Kod_main"), "OAK2");
+  EXPECT_EQ(Oak("BarosSeirasProfil"), prices);
+}
+
 TEST_F(ColoursScreen, TheOtherCataloguesHaveTwentySeries) {
   for (const auto& [button, kind] :
        {std::pair(MenuButton::kShutterColours, CatalogueKind::kRollingShutters),

@@ -179,6 +179,17 @@ TEST_F(CompaniesScreen, DoesNotOverwriteAnotherUsersChange) {
   EXPECT_EQ(StoredSeries(9), "Theirs");
 }
 
+TEST_F(CompaniesScreen, ACompanyThatCannotBeLoadedShowsNothingOfTheOneBefore) {
+  OpenScreen();
+  MainConnection().Delete(Query(kTable).Where("ID = 1"));
+  ExpectMessage("no longer");
+  Choose("List1", 0);
+  EXPECT_EQ(TextOf("Text1") + TextOf("Text4"), "");
+  EXPECT_TRUE(Entries("List4").isEmpty());
+  Click("Command1");
+  EXPECT_EQ(StoredRow(kTable, 3).Text("onoma"), "Boreal");
+}
+
 TEST_F(CompaniesScreen, SpreadsTheTechnicalValuesToEverySeriesOfTheType) {
   const QString zeros = QString("00,0").repeated(6);
   const QString cut_short = Head("0") + "100500000" + zeros.left(21);

@@ -15,8 +15,14 @@ CellEditor::CellEditor(Grid& grid, TextBox& box, Copy copy) : grid_(grid), box_(
   grid.Scroll += [this] { Close(); };
   if (copy == kWhileTyping) box.Change += [this] { CopyToCell(); };
   box.KeyDown += [this](Key& key) {
-    if (key.code != Qt::Key_Return && key.code != Qt::Key_Escape) return;
-    std::exchange(key.code, 0) == Qt::Key_Return ? GoOnBelow() : Close();
+    if (key.code == Qt::Key_Return) {
+      GoOnBelow();
+    } else if (key.code == Qt::Key_Escape) {
+      Close();
+    } else {
+      return;
+    }
+    key.code = 0;  // handled
   };
 }
 

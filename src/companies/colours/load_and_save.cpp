@@ -1,6 +1,7 @@
 // Between the colours screen and the database.
 
 #include "companies/colour_group_names.h"
+#include "companies/colour_list.h"
 #include "companies/colours/colours_screen.h"
 #include "companies/company_tables.h"
 #include "platform/values/slots.h"
@@ -47,13 +48,8 @@ void Form5::LoadColourCompanies() {
 
 void Form5::LoadColourList() {
   edited_.reset();
-  List1.Clear();
+  FillColourList(List1, kind_, Combo2.SelectedData());
   Combo3.Clear();
-  const Query colours = ColoursOf(kind_, Combo2.SelectedData()).Columns({"onoma"});
-  for (const Record& colour : MainConnection().Open(colours)) {
-    const QString name = colour.Text("onoma");
-    List1.AddItem(name.isEmpty() ? QString("#%1-").arg(List1.ListCount() + 1) : name, colour.Id());
-  }
   for (const QString& group : OfferedGroups(List2.value(Combo2.ListIndex()))) Combo3.AddItem(group);
   List1.SetListIndex(0);
   if (!List1.HasSelection()) ShowColour(Colour(kind_));  // the company's colour rows are missing

@@ -1,5 +1,6 @@
 #include "companies/companies_screen/colour_groups.h"
 
+#include "companies/colour_list.h"
 #include "companies/company_tables.h"
 
 namespace lumivar {
@@ -92,14 +93,14 @@ ColourGroupNames ColourGroupsFrame::TypedNames() const {
 }
 
 void ColourGroupsFrame::LoadCompanyColours(int company) {
-  List4.Clear();
   company_ = company;
-  for (const Record& colour : MainConnection().Open(ColoursOf(kind_, company).Columns({"onoma"}))) {
-    const QString name = colour.Text("onoma");
-    const QString unnamed = '#' + QString::number(List4.ListCount() + 1) + '-';
-    List4.AddItem(name.isEmpty() ? unnamed : name, colour.Id());
-  }
+  FillColourList(List4, kind_, company);
   SelectGroup(0);
+}
+
+void ColourGroupsFrame::ClearColours() {
+  company_ = 0;
+  List4.Clear();
 }
 
 void ColourGroupsFrame::SelectGroup(int group) {

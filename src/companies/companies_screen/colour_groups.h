@@ -15,8 +15,9 @@ class ColourGroupsFrame : public Frame {
   void ShowNames(const ColourGroupNames& names);
   ColourGroupNames TypedNames() const;
 
-  /// Lists the colours and shows the first group. Company 0 has none.
+  /// Lists the colours and shows the first group.
   void LoadCompanyColours(int company);
+  void ClearColours();
   /// Ticks that were not saved are dropped.
   void SelectGroup(int group);
 

@@ -99,7 +99,13 @@ void Form2::SelectCatalogueKind() {
   ReloadCompanies();
 }
 
-void Form2::ReloadAfterImport() { Check2.Ticked() ? ReloadCompanies() : Check2.SetValue(1); }
+void Form2::ReloadAfterImport() {
+  if (Check2.Ticked()) {
+    ReloadCompanies();
+  } else {
+    Check2.SetValue(1);  // its Click reloads
+  }
+}
 
 void Form2::RequestExport() {
   if (!FileExists(DataFolder() + kTransferTemplate)) {
@@ -122,7 +128,11 @@ void Form2::ReloadCompanies() {
   for (const CompanyEntry& company : companies) {
     List1.AddItem(company.name, company.id, company.enabled && !company.name.isEmpty());
   }
-  companies.empty() ? LoadCompanyRecord() : List1.SetListIndex(List1.ListCount() - 1);
+  if (companies.empty()) {
+    ClearCompany();
+  } else {
+    List1.SetListIndex(List1.ListCount() - 1);  // its Click loads that company
+  }
 }
 
 void Form2::OnCompanyClick() {
@@ -137,19 +147,24 @@ void Form2::OnCompanyClick() {
   LoadCompanyRecord();
 }
 
-void Form2::LoadCompanyRecord() {
-  // Emptied first, so that a load that fails leaves nothing of the company before.
+void Form2::ClearCompany() {
   company_.reset();
   Label1_17.SetCaption({});
   FillSeriesList({});
   Frame5.ShowNames({});
-  Frame5.LoadCompanyColours(SelectedCompanyId());
-  if (!List1.HasSelection()) return ShowCompanyFields(MainConnection().AddNew(CompanyTable(kind_)));
+  Frame5.ClearColours();
+  ShowCompanyFields(MainConnection().AddNew(CompanyTable(kind_)));  // a blank row, never stored
+}
+
+void Form2::LoadCompanyRecord() {
+  ClearCompany();  // a load that fails must leave nothing of the company before
+  if (!List1.HasSelection()) return;
 
   Record company = MainConnection().Get(CompanyTable(kind_), SelectedCompanyId());
   Label1_17.SetCaption('#' + QString::number(company.Id()));
   ShowCompanyFields(company);
   Frame5.ShowNames(UnpackColourGroupNames(company.Text("OmadesColor")));
+  Frame5.LoadCompanyColours(company.Id());
   QStringList records;
   for (int series = 1; series <= SeriesCount(kind_); ++series) {
     records << RebuildSeriesRecord(company.Text(SeriesColumn(series)));

@@ -37,6 +37,7 @@ class Form2 : public Form {
   // The company.
   void ReloadCompanies();
   void OnCompanyClick();
+  void ClearCompany();
   void LoadCompanyRecord();
   void ShowCompanyFields(const Record& company);
   void Save();

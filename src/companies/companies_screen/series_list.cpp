@@ -16,7 +16,11 @@ void Form2::FillSeriesList(const QStringList& records) {
     const SeriesRecord series = DecodeSeriesRecord(record);
     List2.AddItem(series.name, List2.ListCount(), series.active);
   }
-  records.isEmpty() ? Frame3.ShowSeries({}) : List2.SetListIndex(0);
+  if (records.isEmpty()) {
+    Frame3.ShowSeries({});
+  } else {
+    List2.SetListIndex(0);  // its Click shows that series
+  }
 }
 
 void Form2::OnSeriesClick() {

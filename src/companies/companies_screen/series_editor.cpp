@@ -44,7 +44,9 @@ void SeriesEditor::LayOut() {
       Row({Aligned(Height(Width("~Eidos", 70), 21), Qt::AlignTop), Grow(Frame4)}),
       Stretch(),
       Table({
-          {"~patima fyllou", number(Text5), Row({"~Parathyra", number(Text6), "~Exoportes"})},
+          // The gap keeps "Windows" from being read as the caption of the box after it.
+          {"~patima fyllou", number(Text5),
+           Row({"~Parathyra", Gap(30), number(Text6), "~Exoportes"})},
           {"~aeras tzamiou", number(Text7), Frame7},
           {"~kolisi", number(Text9), Grow(Combo9)},
           {"~Keno xoris katokasi", number(Text10), Command4},

@@ -30,8 +30,8 @@ class StructureFrame : public AccessoryDetails {
   ControlArray<Label> net_captions_ = AddArray<Label>("Frame20", 2, "~Kounoupiera");
   ListBox& List5 = Add<ListBox>("List5", ListBox::kTicked);  // the supplier's series
   enum { kTickAll, kTickNone };
-  ControlArray<ImageBox> Image2 = AddArray<ImageBox>(
-      "Image2", {{kTickAll, "edit-select-all"}, {kTickNone, "edit-select-none"}});
+  ControlArray<ImageBox> Image2 =
+      AddArray<ImageBox>("Image2", {{kTickAll, "tick-all"}, {kTickNone, "tick-none"}});
 };
 
 }  // namespace lumivar

@@ -65,7 +65,7 @@ void ColourGroupsFrame::LayOut() {
   Image1.Place(kToolsLeft, kPanelTop + kRowPitch, kToolSize, kToolSize);
   Image1.SetToolTipText("Close without saving");
   Command3.Place(kToolsLeft, kPanelTop + kPanelHeight - kToolSize, kToolSize, kToolSize);
-  Command3.SetToolTipText("Clear all ticks");
+  Command3.SetToolTipText("Untick all");
 }
 
 void ColourGroupsFrame::ConnectPicture(ImageBox& picture, Panel& square) {

@@ -1,9 +1,22 @@
 #include "platform/forms/lists.h"
 
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWheelEvent>
 
 namespace lumivar {
+namespace {
+
+/// Qt sets the entries of a list as close as lines of text, which makes them hard to hit.
+class RoomyEntries : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 4);
+  }
+};
+
+}  // namespace
 
 int ListControl::IndexOfData(int data) const {
   for (int index = 0, count = ListCount(); index < count; ++index) {
@@ -64,6 +77,7 @@ void ComboBox::wheelEvent(QWheelEvent* event) {
 
 ListBox::ListBox(Style style) : style_(style) {
   setUniformItemSizes(true);
+  setItemDelegate(new RoomyEntries(this));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* entry) {
     if (IsQuiet()) return;

@@ -19,8 +19,8 @@ bool IsSet(const QString& mask, int position) {
 }  // namespace
 
 MembershipLists::MembershipLists() {
-  Add(Image7, kTickAll, "edit-select-all").SetToolTipText("Tick all");
-  Add(Image7, kTickNone, "edit-select-none").SetToolTipText("Tick none");
+  Add(Image7, kTickAll, "tick-all").SetToolTipText("Tick all");
+  Add(Image7, kTickNone, "tick-none").SetToolTipText("Untick all");
   for (auto& [index, icon] : Image7) icon.setCursor(Qt::PointingHandCursor);
   List1.SetFieldName("~Seires");
   List2.SetFieldName("~Kataskeves");

@@ -11,7 +11,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// The only place that speaks to SQLCipher. Nothing outside platform/database includes this.
+// The only place that speaks to SQLCipher. The rest of the program goes through Connection.
 
 namespace lumivar {
 

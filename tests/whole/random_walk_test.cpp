@@ -1,0 +1,231 @@
+// A random user works on from each entry of the list of screens, on the sample catalogue.
+//
+//   LUMIVAR_WALK_SEED=7 LUMIVAR_WALK_STEPS=2000 ctest --preset dev -j8 -R RandomWalk
+//
+// takes other and longer walks. LUMIVAR_WALK_TRACE=1 prints every step.
+
+#include <unistd.h>
+
+#include <QRegularExpression>
+#include <csignal>
+
+#include "platform/forms/file_lists.h"
+#include "platform/forms/pictures.h"
+#include "support/folders.h"
+#include "support/screen_list.h"
+#include "support/screen_test.h"
+#include "whole/database_check.h"
+#include "whole/random_user.h"
+
+namespace lumivar::test {
+namespace {
+
+using testing::IsEmpty;
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kUsualSteps = 150;
+constexpr std::array kFatalSignals = {SIGABRT};  // the sanitizers report the others, then abort
+#else
+constexpr int kUsualSteps = 25;  // this build is for the quick round
+constexpr std::array kFatalSignals = {SIGABRT, SIGSEGV, SIGFPE};
+#endif
+
+int Setting(const char* variable, int usual) {
+  return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariableIntValue(variable) : usual;
+}
+
+/// The seed and the last steps, which are printed even when the process dies.
+class Trail {
+ public:
+  explicit Trail(QString heading) : heading_(std::move(heading)) {
+    for (const int signal : kFatalSignals) std::signal(signal, PrintAndDie);
+  }
+  ~Trail() {
+    for (const int signal : kFatalSignals) std::signal(signal, SIG_DFL);
+    if (testing::Test::HasFailure()) std::cout << text_;
+  }
+
+  void Add(const QString& step) {
+    constexpr int kKeptSteps = 40;
+    if (qEnvironmentVariableIsSet("LUMIVAR_WALK_TRACE")) std::cout << step.toStdString() << '\n';
+    steps_ << step;
+    if (steps_.size() > kKeptSteps) steps_.removeFirst();
+    text_ = (heading_ + "; the last steps:\n  " + steps_.join("\n  ") + '\n').toStdString();
+  }
+
+ private:
+  static void PrintAndDie(int signal) {
+    std::ignore = write(STDERR_FILENO, text_.data(), text_.size());
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
+
+  static inline std::string text_;
+  QString heading_;
+  QStringList steps_;
+};
+
+/// Whether a message shows a fault of the program rather than of what was typed.
+bool BetraysFault(const QString& message) {
+  static const QRegularExpression kPlace("%[0-9]");
+  static const QRegularExpression kFieldWithoutCaption(R"(«(Text|Combo|List)\d+(\(\d+\))?»)");
+  const auto says = [&](const QString& key) {
+    const QStringList parts = Translate(key).split(kPlace);
+    return std::ranges::all_of(parts, [&](const QString& part) { return message.contains(part); });
+  };
+  const QStringList never = {
+      "Something unexpected happened: %1",
+      "Error in the database %1: %2",
+      "The database is not open.",
+      "The table %1 has no column %2.",
+      // There is no other user.
+      "The database %1 is locked by another user. Try again in a moment.",
+      "The record no longer exists.",
+      ChangedByAnotherUser().Key(),
+  };
+  return std::ranges::any_of(never, says) || message.contains(kFieldWithoutCaption);
+}
+
+class RandomWalk : public testing::TestWithParam<std::string> {
+ protected:
+  RandomWalk() {
+    BeginAfresh();
+    // A file dialog gets a picture, a file that is none, or nothing.
+    const QStringList files = {picture_, suite_->Root() + kDataFolder + kSettingsFile, ""};
+    for (int count = 0; count < 100; ++count) user_.dialogs.ExpectFileDialog(files[count % 3]);
+  }
+
+  /// Whether the walk is at its own screen, or in one opened from there.
+  bool IsAtHome() const { return home_ && home_->isVisible(); }
+
+  void GoHome() {
+    trail_.Add("go to " + screen_.name);
+    try {
+      ReturnToMenu();
+      GoTo(screen_);
+    } catch (const DriverError&) {  // the walk has renamed or deleted something on the way
+      BeginAfresh();
+      GoTo(screen_);
+    }
+    home_ = &FindWidget(screen_.shows);
+  }
+
+  void TakeStep() {
+    user_.TakeStep();
+    KeepFolderListsInside();
+    for (; messages_seen_ < user_.dialogs.Shown().size(); ++messages_seen_) {
+      const QString message = user_.dialogs.Shown()[messages_seen_].text;
+      EXPECT_FALSE(BetraysFault(message)) << message.toStdString();
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass stays";
+    if (database_->HasChanged()) {
+      trail_.Add("  stored");
+      ++saves_;
+      EXPECT_THAT(database_->PackingFaults(), IsEmpty());
+    }
+    if (std::exchange(suite_->ended, false)) suite_->Start();
+  }
+
+  void CheckSuiteFolder() {
+    EXPECT_THAT(database_->IntegrityFaults(), IsEmpty());
+    QStringList beside = QDir(suite_->Root() + "/..").entryList(QDir::AllEntries);
+    for (const char* known : {".", "..", "suite", "config"}) beside.removeAll(known);
+    EXPECT_THAT(beside, IsEmpty()) << "written outside the suite folder";
+  }
+
+  const int seed_ = Setting("LUMIVAR_WALK_SEED", 1);
+  const int steps_ = Setting("LUMIVAR_WALK_STEPS", kUsualSteps);
+  int saves_ = 0;
+
+ private:
+  void BeginAfresh() {
+    trail_.Add("begin on a new sample catalogue");
+    if (suite_) CheckSuiteFolder();
+    database_.reset();
+    suite_.emplace(kModelSuite);
+    suite_->UseSampleCatalogue();
+    const QString data_folder = suite_->Root() + kDataFolder;
+    QFile::remove(data_folder + kSampleDatabase);  // the switcher would lead out of sight
+    suite_->SetLanguage(1 + user_.Below(2));
+    suite_->Start();
+    TheDesktop().grab_screen = [this](QScreen*) { return LoadPicture(picture_).toImage(); };
+    database_.emplace(data_folder);
+  }
+
+  void ReturnToMenu() {
+    while (Form::LoadedForms().size() > 1) Form::LoadedForms().back()->Unload();
+    Settle();
+  }
+
+  /// What lies outside differs between machines, and is not the walk's to open.
+  void KeepFolderListsInside() {
+    for (Control* control : ControlsIn(FrontScreen())) {
+      auto* folders = dynamic_cast<FolderList*>(control);
+      if (folders && !folders->Path().startsWith(suite_->Root())) folders->SetPath(suite_->Root());
+    }
+  }
+
+  std::seed_seq SeedOfThisWalk() const {
+    const std::string text = std::to_string(seed_) + GetParam();
+    return std::seed_seq(text.begin(), text.end());
+  }
+
+  const ListedScreen& screen_ = ScreenNamed(QString::fromStdString(GetParam()));
+  const QString picture_ = kProjectFolder + "/data/pictures/splash.svg";
+  Trail trail_{QString("LUMIVAR_WALK_SEED=%1 LUMIVAR_WALK_STEPS=%2").arg(seed_).arg(steps_)};
+  std::seed_seq user_seed_ = SeedOfThisWalk();
+  RandomUser user_{user_seed_, [this](const QString& step) { trail_.Add(step); }};
+  std::optional<ScratchSuite> suite_;
+  std::optional<DatabaseCheck> database_;
+  QPointer<QWidget> home_;
+  size_t messages_seen_ = 0;
+};
+
+TEST_P(RandomWalk, LeavesTheProgramUsableAndTheDatabaseSound) {
+  constexpr int kLongestOuting = 15;
+  GoHome();
+  for (int step = 0, away = 0; step < steps_ && !HasFailure(); ++step) {
+    away = IsAtHome() ? 0 : away + 1;
+    if (away > kLongestOuting || (away > 0 && FrontScreen().objectName() == "Form3")) GoHome();
+    TakeStep();
+  }
+
+  // A walk that stores nothing proves little, so it roams on, past a screen that cannot store.
+  constexpr int kMostFurtherSteps = 3000;
+  for (int step = 0; step < kMostFurtherSteps && saves_ == 0 && !HasFailure(); ++step) TakeStep();
+  EXPECT_TRUE(saves_ > 0 || HasFailure()) << "the database never changed";
+  CheckSuiteFolder();
+}
+
+std::vector<std::string> StartingPoints() {
+  std::vector<std::string> names;
+  for (const ListedScreen& screen : ScreenList()) {
+    if (screen.name != "splash") names.push_back(screen.name.toStdString());  // takes no input
+  }
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomWalk, testing::ValuesIn(StartingPoints()));
+
+class DatabaseCheckTest : public SuiteTest {};
+
+TEST_F(DatabaseCheckTest, PassesTheSampleAndNoticesOneShiftedCharacter) {
+  suite.UseSampleCatalogue();
+  DatabaseCheck check(suite.Root() + kDataFolder);
+  EXPECT_THAT(check.PackingFaults(), IsEmpty());
+  EXPECT_FALSE(check.HasChanged());
+
+  const Connection other = suite.Connect(kMainDatabase);
+  for (const QString field : {"ETAIRIES_PROFIL.Seira1", "XROMATA_PROFIL.SynTim", "DIAFORA.YLIKO3",
+                              "PROFIL.Xromata", "PROFIL.MaziTou"}) {
+    // The first character moves to the end, so the length alone does not tell.
+    other.RunScript(QString("update %1 set %2 = substr(%2, 2) || substr(%2, 1, 1)")
+                        .arg(field.section('.', 0, 0), field.section('.', 1)));
+    EXPECT_TRUE(check.HasChanged());
+    EXPECT_THAT(check.PackingFaults().filter(field + " of row"), testing::Not(IsEmpty()))
+        << field.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace lumivar::test

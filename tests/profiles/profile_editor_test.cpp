@@ -282,5 +282,13 @@ TEST_F(ProfileEditor, FitsInBothLanguages) {
   }
 }
 
+TEST_F(ProfileEditor, TheLinkChooserTakesThePlaceOfTheMachineTools) {
+  OpenEditor(101, {AddProfile(101)});
+  Click("Command17");
+  Click("Command8");
+  EXPECT_FALSE(IsShown("Frame21"));
+  EXPECT_TRUE(IsShown("Form7/Frame3"));
+}
+
 }  // namespace
 }  // namespace lumivar::test

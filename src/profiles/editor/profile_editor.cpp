@@ -30,6 +30,7 @@ Form7::Form7(ProfileEditorContext context) : Form("Form7", "Profil"), context_(s
   ve.On(&XPButton::Click, [this](int index) { Step(index == kNext ? 1 : -1); });
   Command6.Click += [this] { Frame6.OpenColourSlots(common_.Code(), common_.Description()); };
   Command17.Click += [this] { Frame21.Open(); };
+  Frame1.LinkEditorOpening += [this] { Frame21.SetVisible(false); };
 }
 
 void Form7::LayOut() {

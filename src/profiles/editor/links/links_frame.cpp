@@ -57,6 +57,7 @@ AccessoryLinksFrame::AccessoryLinksFrame(Form& editor)
   Image4.DblClick += [this] { Command13.SetVisible(!Command13.Visible()); };
   Command13.Click += [this] { CopyAccessoryLinksToAll(); };
   Command8.Click += [this] {
+    LinkEditorOpening();
     ShowLinkEditor(true);
     TabStops(Frame3).front()->setFocus();
   };

@@ -13,6 +13,9 @@ class AccessoryLinksFrame : public Frame {
   /// Hidden until the user asks for it. The editor stacks it over what lies beside this frame.
   Frame& LinkEditor() { return Frame3; }
 
+  /// The chooser is about to be shown and given the focus, so nothing may lie over its place.
+  Event<> LinkEditorOpening;
+
   /// Once, after the editor has been translated. Leaves the frame ready for a new profile.
   void SetUp(const ProfileEditorContext& context);
   /// Leaves every category folded.

@@ -4,6 +4,10 @@
 
 namespace lumivar {
 
+MaterialLine ItemLineOf(const Record& record, int line) {
+  return UnpackMaterialLine(record.ValueIfAny(ItemLineColumn(line)).ToText());
+}
+
 ItemLineTable::ItemLineTable(int lines)
     : Text2(AddArray<TextBox>("Text2", lines, "", MaterialLine::kDescriptionWidth)),
       Text3(AddArray<TextBox>("Text3", lines, "", MaterialLine::kCodeWidth)),
@@ -23,9 +27,7 @@ void ItemLineTable::Clear() {
 }
 
 void ItemLineTable::Show(const Record& record) {
-  for (int i = 0; i < Text2.Count(); ++i) {
-    ShowLine(i, UnpackMaterialLine(record.ValueIfAny(ItemLineColumn(i)).ToText()));
-  }
+  for (int i = 0; i < Text2.Count(); ++i) ShowLine(i, ItemLineOf(record, i));
 }
 
 void ItemLineTable::StoreIn(Record& record) const {
@@ -36,11 +38,12 @@ void ItemLineTable::StoreIn(Record& record) const {
 }
 
 MaterialLine ItemLineTable::Line(int index) const {
+  const TextBox& pieces = Text5[index];  // half a piece rounds up, as in every packed number
   return {.description = Trim(Text2[index].Text()),
           .code = Trim(Text3[index].Text()),
           .store_code = Trim(Text4[index].Text()),
           .price = static_cast<float>(Text6[index].Number()),
-          .quantity = Text5[index].Integer()};
+          .quantity = RequireInteger(Format(pieces.Number(), "0"), pieces.FieldName())};
 }
 
 void ItemLineTable::ShowLine(int index, const MaterialLine& line) {

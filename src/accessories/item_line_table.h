@@ -5,6 +5,10 @@
 
 namespace lumivar {
 
+/// An item line of an accessory or an offer material, from 0; empty if the database lacks its
+/// column.
+MaterialLine ItemLineOf(const Record& record, int line);
+
 /// The items that an accessory or an offer material contains: a row of boxes for each of the
 /// record's first item lines (`YLIKO1` on), under column heads.
 class ItemLineTable : public Panel {
@@ -16,10 +20,8 @@ class ItemLineTable : public Panel {
   /// Assigns every line, without currency and discount. What does not fit is refused.
   void StoreIn(Record& record) const;
 
-  /// One line as it is typed.
-  MaterialLine Line(int index) const;
-
  private:
+  MaterialLine Line(int index) const;
   void ShowLine(int index, const MaterialLine& line);
 
   ControlArray<TextBox> Text2;  // description

@@ -52,21 +52,14 @@ bool MaterialGrid::Step(int direction) {
   return true;
 }
 
-void MaterialGrid::ScrollRowToTop(int row) {
-  scrollTo(model()->index(row - FixedRows(), kCodeColumn), PositionAtTop);
-}
-
-void MaterialGrid::WarnOfListedCode(TextBox& code) {
-  const QString wanted = UCase(RemoveSpaces(code.Text()));
-  if (wanted.isEmpty() || warned_) return;
+bool MaterialGrid::ListsCode(const QString& code, int except_id) const {
+  const QString wanted = UCase(RemoveSpaces(code));
+  if (wanted.isEmpty()) return false;
   for (int row = 1; row < Rows(); ++row) {
-    if (UCase(RemoveSpaces(Text(row, kCodeColumn))) != wanted) continue;
-    warned_ = true;
-    connect(
-        &code, &TextBox::textChanged, this, [this] { warned_ = false; }, Qt::SingleShotConnection);
-    MessageBox(Translate("O kodikos hdh yparxei"), Translate("Prosoxi"), Sign::kExclamation);
-    return code.SetFocus();
+    if (UCase(RemoveSpaces(Text(row, kCodeColumn))) == wanted && IdAt(row) != except_id)
+      return true;
   }
+  return false;
 }
 
 }  // namespace lumivar

@@ -27,14 +27,8 @@ class MaterialGrid : public Grid {
   void SelectId(int id);
   /// Selects the previous (-1) or the next (1) row; false at the end of the list.
   bool Step(int direction);
-  void ScrollRowToTop(int row);
-
-  /// Warns, and keeps the focus in the box, if a listed row has its code, blanks and case aside.
-  /// Warns once until the text changes, or the user could never leave the box to save or cancel.
-  void WarnOfListedCode(TextBox& code);
-
- private:
-  bool warned_ = false;
+  /// Whether a row other than that of `except_id` has this code, blanks and case aside.
+  bool ListsCode(const QString& code, int except_id) const;
 };
 
 }  // namespace lumivar

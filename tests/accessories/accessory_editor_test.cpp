@@ -126,6 +126,7 @@ TEST_F(AccessoryEditing, CarriesWhatItDoesNotShowAndHandsSomeOfItToANewAccessory
                            {"Axia", "0,01"},
                            {"YLIKO2", Line()},
                            {"YLIKO7", Line()},
+                           {"YLIKO8", Line()},
                            {"YLIKO9", QString(21, '1')},
                            {"ETAIRIESPRO", mask}});
 
@@ -133,6 +134,18 @@ TEST_F(AccessoryEditing, CarriesWhatItDoesNotShowAndHandsSomeOfItToANewAccessory
   Click("Option3(0)");
   Click("Command3");
   ExpectStored(shown + 1, {{"Text3", ""}});
+}
+
+TEST_F(AccessoryEditing, OpensOnADatabaseWithoutThePackedColumns) {
+  MainConnection().RunScript(
+      "drop table DIAFORA;"
+      "create table DIAFORA (ID INTEGER primary key, Eidos INTEGER, IDProm INTEGER, Kodikos TEXT,"
+      " Perigrafi, Store, Axia, NomID, EkpID, Timi1, timi2, Timi3, Text1, Text2, Text3, NomID2,"
+      " EkpID2, NomID3, EkpID3)");
+  AddAccessory(1, "A");
+  Edit();
+  EXPECT_TRUE(IsShown("Frame1"));
+  EXPECT_EQ(TextOf("Text1(0)"), "A");
 }
 
 TEST_F(AccessoryEditing, RefusesWhatDoesNotFitAndWritesNothing) {

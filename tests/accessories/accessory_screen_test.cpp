@@ -104,7 +104,6 @@ TEST_F(AccessoryScreen, DoesNothingWithoutACompany) {
   Click("Command1");
   EXPECT_FALSE(IsShown("Frame1"));
   RightClickDelete();
-  ExpectMessage("Delete the selected item?", Answer::kYes);
   Click("Command6");
   Click("Command8");
   Type("Text7", "a");
@@ -116,6 +115,7 @@ TEST_F(AccessoryScreen, SearchesOnwardsAndStartsOverAtTheEnd) {
   OpenFromMenu(MenuButton::kProfileAccessories);
   Click("Command8");
   EXPECT_FALSE(IsShown("Option1(1)") || IsShown("Command6") || Find<Grid>("MSFlexGrid1").Enabled());
+  EXPECT_FALSE(FindWidget("Label4").isEnabled());
   Type("Text7", " ab ");
   for (const auto& [code, at_end] :
        {std::pair("1AB", false), {"3xab1", false}, {"4", true}, {"1AB", false}, {"3xab1", false}}) {

@@ -79,7 +79,7 @@ TEST_F(OfferScreen, StoresEveryFieldOfANewMaterialAndAddsItOnce) {
   Choose("Combo2", "10%");
   Click("Check4");
   Type("Text2(7)", "Screw");
-  Type("Text5(7)", "4");
+  Type("Text5(7)", "4,5");
   Type("Text6(7)", "1.5");
   Click("Label6");
   Click("Label7(1)");
@@ -105,7 +105,7 @@ TEST_F(OfferScreen, StoresEveryFieldOfANewMaterialAndAddsItOnce) {
       {"KopesExit", "0"},
       {"ExitProsf", "1"},
       {"YLIKO1", QString(90, '@') + "0000,00000000000"},
-      {"YLIKO8", "Screw" + QString(85, '@') + "0001,50000000004"},
+      {"YLIKO8", "Screw" + QString(85, '@') + "0001,50000000005"},
       {"ETAIRIESPRO", "0010001" + QString(92, '0')},
       {"KATASKEVES", "10" + QString(22, '1')}};
   for (const auto& [column, text] : expected) EXPECT_EQ(stored.RawText(column), text) << column;
@@ -221,6 +221,16 @@ TEST_F(OfferScreen, AListedCodeWarnsOnceAndCanBeSaved) {
   EXPECT_EQ(FrontScreen().focusWidget(), &FindWidget(kCode));
   Click("Command3");
   EXPECT_EQ(ListedCodes(), QStringList({"AB 1", "a b1"}));
+
+  // After Apply the new material is listed too: the others' codes still warn, its own does not.
+  Click("Command2");
+  Type(kCode, "C");
+  Click("Command7");
+  Type(kCode, "c");
+  Press(Qt::Key_Tab);
+  Type(kCode, "AB1");
+  ExpectMessage("The code already exists");
+  Press(Qt::Key_Tab);
 }
 
 TEST_F(OfferScreen, DeletesTheSelectedMaterialOnYesOnly) {

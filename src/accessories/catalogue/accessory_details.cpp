@@ -5,7 +5,7 @@ namespace lumivar {
 AccessoryDetails::Lines AccessoryDetails::LinesOf(const Record& accessory) {
   Lines lines;
   for (int i = 0; i < kContainedItems; ++i) {
-    lines[i] = UnpackMaterialLine(accessory.RawText(ItemLineColumn(i)));
+    lines[i] = ItemLineOf(accessory, i);
     lines[i].currency = lines[i].discount = 0;
   }
   return lines;

@@ -1,13 +1,11 @@
 #include "accessories/catalogue/accessory_editor.h"
 
 #include "accessories/catalogue/bulk_changes.h"
-#include "core/rates.h"
 
 namespace lumivar {
 
 void AccessoryEditor::LoadLists() {
-  FillRateCombo(Combo1, RateKind::kCurrencies);
-  FillRateCombo(Combo2, RateKind::kDiscounts);
+  LoadRates();
   Frame17.LoadRates();
   for (const QString& caption : CornerJointCaptions()) Combo9.AddItem(caption);
   Combo10.AddItem("- " + Translate("Xroma") + " -");
@@ -36,64 +34,33 @@ void AccessoryEditor::TurnTo(AccessoryCategory category, int supplier) {
   details_->TurnTo(category, supplier);
 }
 
-void AccessoryEditor::OpenSelected() {
-  AccessoryNewMode = false;
-  if (list_.SelectedId() == 0) return;
-  try {
-    edited_ = MainConnection().Get("DIAFORA", list_.SelectedId());
-    Show(*edited_);
-  } catch (const Error&) {
-    Close();  // it may be open on the row before
-    throw;
-  }
-  Present(Translate("Metavoli"));
-}
-
 void AccessoryEditor::StartNew() {
   if (category_ == AccessoryCategory::kShowAll || supplier_ == 0) return;
-  edited_ = MainConnection().AddNew("DIAFORA");
-  (*edited_)["Eidos"] = category_;
-  (*edited_)["IDProm"] = supplier_;
-  AccessoryNewMode = true;
+  Record accessory = MainConnection().AddNew("DIAFORA");
+  accessory["Eidos"] = category_;
+  accessory["IDProm"] = supplier_;
 
-  for (const int box : {kCode, kDescription}) Text1[box].SetText({});
-  for (const int box : {kValue1, kValue2, kSubCode}) Text1[box].SetText("0");
-  Text1[kPrice].SetText("0,01");
   SelectByItemData(Combo3, supplier_);
   details_->StartNew();
   Frame17.StartNew();
-  Present(Translate("Neo"));
+  OpenNew(std::move(accessory));
 }
 
-void AccessoryEditor::Present(const QString& action) {
+void AccessoryEditor::Introduce(const QString& action) {
   const QString category = TranslateCaption(CategoryCaption(category_));
   SetCaption(category.isEmpty() ? action : action + ": " + category);
-  Frame2.SetVisible(AccessoryNewMode);
+  Frame2.SetVisible(NewMode());
   Frame17.Frame6.SetVisible(false);  // it would cover the code
-  SetVisible(true);
-  Opened();
-  Text1[kCode].SetFocus();
-}
-
-void AccessoryEditor::Close() {
-  SetVisible(false);
-  edited_.reset();
-  Closed();
 }
 
 void AccessoryEditor::Show(const Record& accessory) {
   Label8.SetCaption(NumberText(accessory.Id()));
-  for (const auto& [box, column, width] : kBoxes) {
-    Text1[box].SetText(width > 0 ? accessory.Text(column) : NumberText(accessory.Number(column)));
-  }
   unit_ = accessory.Text("Text3");
   Option3[unit_ == "mm" ? kMillimetres : kPieces].SetValue(true);
-  SelectByItemData(Combo1, accessory["NomID"]);
-  SelectByItemData(Combo2, accessory["EkpID"]);
   SelectByItemData(Combo3, accessory["IDProm"]);
   details_->Show(accessory);
   Frame17.Show(accessory);
-  ShowCompanyMask(accessory.Text("ETAIRIESPRO"));
+  ShowCompanyMask(FieldText(accessory.ValueIfAny("ETAIRIESPRO")));
 }
 
 void AccessoryEditor::ShowCompanyMask(const QString& mask) {
@@ -105,10 +72,7 @@ void AccessoryEditor::ShowCompanyMask(const QString& mask) {
 }
 
 void AccessoryEditor::StoreIn(Record& accessory) const {
-  for (const BoxColumn& entry : kBoxes) Store(accessory[entry.column], Text1[entry.box]);
   accessory["Text3"] = unit_;  // the structure frame puts its series here instead
-  accessory["NomID"] = Combo1.SelectedData();
-  accessory["EkpID"] = Combo2.SelectedData();
   details_->StoreIn(accessory);
   Frame17.StoreIn(accessory);
   accessory["ETAIRIESPRO"] = company_mask_;
@@ -116,27 +80,8 @@ void AccessoryEditor::StoreIn(Record& accessory) const {
   accessory["YLIKO9"] = PackSeriesValidity(UnpackSeriesValidity(accessory.Text("YLIKO9")));
 }
 
-void AccessoryEditor::Save() {
-  if (!edited_ || Trim(Text1[kCode].Text()).isEmpty()) return;
-  Record accessory = *edited_;
-  StoreIn(accessory);
-  accessory.Update();
-  edited_ = accessory;
-
-  if (!KeepEditorOpen) Close();
-  Saved();
-  if (!AccessoryNewMode) list_.SelectId(accessory.Id());
-}
-
-void AccessoryEditor::WarnOfListedCode() {
-  // Once it has been added, the accessory is listed under its own code.
-  if (AccessoryNewMode && edited_ && Trim(Text1[kCode].Text()) != edited_->Text("Kodikos")) {
-    list_.WarnOfListedCode(Text1[kCode]);
-  }
-}
-
 void AccessoryEditor::GiveDiscountToAll() {
-  if (AccessoryNewMode || !edited_ || !Combo2.HasSelection()) return;
+  if (NewMode() || !edited_ || !Combo2.HasSelection()) return;
   SetInAccessories(list_.Ids(1, list_.DataRows()), "EkpID", Combo2.SelectedData());
   edited_->NoteOwnWrite("EkpID", Combo2.SelectedData());
   MessageBox("OK", "Finish");

@@ -1,17 +1,22 @@
 #include "accessories/catalogue/accessory_editor.h"
 #include "accessories/catalogue/rolling_links_frame.h"
-#include "core/packed_text.h"
 
 namespace lumivar {
 
 AccessoryEditor::AccessoryEditor(AccessoryCatalogue catalogue, MaterialGrid& list)
-    : catalogue_(catalogue), list_(list) {
-  for (const BoxColumn& entry : kBoxes) Add(Text1, entry.box, "", entry.width);
+    : MaterialEditor("DIAFORA", list), catalogue_(catalogue) {
+  AddNumberBox(kSubCode, "Timi3");
+  AddTextBox(kText1, "Text1");
+  AddTextBox(kText2, "Text2");
+  for (const int code : {kCode, kStoreCode}) Text1[code].SetMaxLength(MaterialLine::kCodeWidth);
+  for (const int text : std::initializer_list<int>{kDescription, kText1, kText2}) {
+    Text1[text].SetMaxLength(MaterialLine::kDescriptionWidth);
+  }
   Add(ve, kPrevious, "~prin", icons::kPrevious);
   Add(ve, kNext, "~meta", icons::kNext);
   LayOut();
   ConnectBoxes();
-  ConnectButtons();
+  ConnectButtons(Command3, Command7, Command4, ve);
 }
 
 void AccessoryEditor::LayOut() {
@@ -33,15 +38,15 @@ Item AccessoryEditor::BasicData() {
   Frame11.SetVisible(catalogue_ != AccessoryCatalogue::kProfiles &&
                      catalogue_ != AccessoryCatalogue::kStructures);
   Combo3.SetEnabled(false);
-  return Group(
-      "~Vasika stoixeia",
-      Table({
-          {"~Kodikos", Grow(Text1[kCode]), "~Apothiki", Grow(Text1[kStore]), "ID", Grow(Label8)},
-          {"~Perigrafi", Span(Text1[kDescription], 3), "~Etairia", Combo3},
-          {"Timi1", Text1[kValue1], value2_caption_, Stack({Text1[kValue2], Combo9, Combo10}),
-           "Timi3", Text1[kSubCode]},
-          {"Text1", Text1[kText1], "Text2", Text1[kText2], Span(Frame11, 2)},
-      }));
+  return Group("~Vasika stoixeia",
+               Table({
+                   {"~Kodikos", Grow(Text1[kCode]), "~Apothiki", Grow(Text1[kStoreCode]), "ID",
+                    Grow(Label8)},
+                   {"~Perigrafi", Span(Text1[kDescription], 3), "~Etairia", Combo3},
+                   {"Timi1", Text1[kValue1], value2_caption_,
+                    Stack({Text1[kValue2], Combo9, Combo10}), "Timi3", Text1[kSubCode]},
+                   {"Text1", Text1[kText1], "Text2", Text1[kText2], Span(Frame11, 2)},
+               }));
 }
 
 Item AccessoryEditor::PriceData() {
@@ -65,11 +70,6 @@ Item AccessoryEditor::DetailFrames() {
 }
 
 void AccessoryEditor::ConnectBoxes() {
-  Text1[kCode].LostFocus += [this] { WarnOfListedCode(); };
-  for (const int number : {kValue1, kValue2, kSubCode, kPrice}) {
-    TextBox& box = Text1[number];
-    box.LostFocus += [&box] { box.SetText(ToDecimalComma(box.Text())); };
-  }
   Text1[kSubCode].Change += [this] {
     const int index = ParseInteger(Text1[kSubCode].Text()).value_or(-1);
     for (ComboBox* list : {&Combo9, &Combo10}) list->SetListIndex(index);
@@ -79,19 +79,6 @@ void AccessoryEditor::ConnectBoxes() {
   }
   Option3.On(&OptionButton::Chosen, [this](int unit) { unit_ = unit == kMillimetres ? "mm" : ""; });
   discount_caption_.Click += [this] { GiveDiscountToAll(); };
-}
-
-void AccessoryEditor::ConnectButtons() {
-  Command3.MouseDown += [this](Mouse&) { KeepEditorOpen = false; };
-  Command3.Click += [this] { Save(); };
-  Command7.Click += [this] {
-    KeepEditorOpen = true;
-    Save();
-  };
-  Command4.Click += [this] { Close(); };
-  ve.On(&XPButton::Click, [this](int button) {
-    if (list_.Step(button == kNext ? 1 : -1)) OpenSelected();
-  });
 }
 
 void AccessoryEditor::ShowSubCodeList() {

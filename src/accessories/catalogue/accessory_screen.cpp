@@ -92,8 +92,8 @@ void Form15::Reload() {
 }
 
 void Form15::DeleteSelected() {
-  if (!Confirm(Translate("Na diagrafei to epilegmeno antikeimeno"), Translate("PROSOXI"))) return;
   if (MSFlexGrid1.SelectedId() == 0) return;
+  if (!Confirm(Translate("Na diagrafei to epilegmeno antikeimeno"), Translate("PROSOXI"))) return;
   DeleteAccessories({MSFlexGrid1.SelectedId()});
   Reload();
 }
@@ -113,7 +113,9 @@ void Form15::OpenBulkTool() {
 
 void Form15::SetSearching(bool searching) {
   Frame7.SetVisible(searching);
+  Label4.SetEnabled(!searching);
   Combo4.SetEnabled(!searching);
+  Image3.SetEnabled(!searching);
   MSFlexGrid1.SetEnabled(!searching);
   searching ? Frame3.Open() : MSFlexGrid1.SetFocus();
 }
@@ -134,7 +136,7 @@ void Form15::FindNext() {
     ++row;
   }
   MSFlexGrid1.SelectRow(row);
-  MSFlexGrid1.ScrollRowToTop(row);
+  MSFlexGrid1.SetTopRow(row);
   search_row_ = row < last ? row + 1 : 1;
   if (row >= last) Frame3.Text7.SetBackColor(kEndOfSearch);
 }

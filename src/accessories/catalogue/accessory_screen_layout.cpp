@@ -22,9 +22,9 @@ Form15::Form15(AccessoryCatalogue catalogue)
     : Form("Form15", "~Diaxeirisi exartimaton profil"), catalogue_(catalogue) {
   Label4.SetHeading();
   Label7.SetBold(true);
-  Label4.SetToolTipText("Double-click to give many accessories one corner joint");
+  Label4.SetToolTipText("Double-click to give a range of accessories the same corner-joint type");
   Image3.SetToolTipText("Copy the list to the clipboard");
-  Frame7.Lay(Column({Remark("~Type a part of a code below, then press «Find next».")}));
+  Frame7.Lay(Column({Remark("~Type part of a code below, then press «Find next».")}));
   Frame7.SetVisible(false);
   tool_room_.SetVisible(false);
 
@@ -63,7 +63,7 @@ Item Form15::ButtonRow() {
   show_all.SetPicture(NamedPicture("view-list-details", 22));
   show_all.SetEnabled(OffersShowAll(catalogue_));
   show_all.SetVisible(OffersShowAll(catalogue_));
-  Command6.SetToolTipText("With the right mouse button: deletes every listed accessory");
+  Command6.SetToolTipText("Right-click to delete every listed accessory");
   Command13.SetEnabled(false);
   return Row(
       {Command2, Command1, Command6, Command8, Command13, Gap(12), show_all, Stretch(), ReturnB});

@@ -1,5 +1,6 @@
 #include "accessories/catalogue/colour_variants_frame.h"
 
+#include "accessories/item_line_table.h"
 #include "core/rates.h"
 
 namespace lumivar {
@@ -37,7 +38,7 @@ void ColourVariantsFrame::StartNew() {
 
 void ColourVariantsFrame::Show(const Record& accessory) {
   for (Variant& variant : variants_) {
-    ShowLine(variant, UnpackMaterialLine(accessory.RawText(ItemLineColumn(variant.line))));
+    ShowLine(variant, ItemLineOf(accessory, variant.line));
     SelectByItemData(variant.currency, accessory["NomID" + variant.suffix]);
     SelectByItemData(variant.discount, accessory["EkpID" + variant.suffix]);
   }
@@ -65,10 +66,8 @@ void ColourVariantsFrame::ShowLine(Variant& variant, const MaterialLine& line) {
   Text3[variant.line].SetText(line.code);
   Text4[variant.line].SetText(line.store_code);
   Text6[variant.line].SetText(NumberText(line.price));
-  const bool holds_flag = variant.line == kBlackVariantLine;
-  if (holds_flag) Check3.SetValue(ParseInteger(line.description) == 1);
   variant.carried = line;
-  if (holds_flag && line.description.isEmpty()) variant.carried.description = "0";
+  if (variant.line == kBlackVariantLine) Check3.SetValue(ParseInteger(line.description) == 1);
 }
 
 }  // namespace lumivar

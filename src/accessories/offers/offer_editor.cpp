@@ -1,8 +1,6 @@
 #include "accessories/offers/offer_editor.h"
 
 #include "accessories/accessory_formats.h"
-#include "core/packed_text.h"
-#include "core/rates.h"
 
 namespace lumivar {
 namespace {
@@ -31,9 +29,7 @@ QString MaskOfTicks(const ListBox& list) {
 
 }  // namespace
 
-OfferEditor::OfferEditor() {
-  for (const BoxColumn& text : kTexts) Add(Text1, text.box);
-  for (const BoxColumn& number : kNumbers) Add(Text1, number.box);
+OfferEditor::OfferEditor(MaterialGrid& list) : MaterialEditor(kOfferMaterialTable, list) {
   Add(ve, kPrevious, "prin", icons::kPrevious);
   Add(ve, kNext, "meta", icons::kNext);
 
@@ -47,13 +43,16 @@ OfferEditor::OfferEditor() {
       Row({Command3, Command7, Gap(12), ve[kPrevious], ve[kNext], Frame2, Stretch(), Command4}),
   }));
   SetVisible(false);
-  ConnectHandlers();
+
+  Label6.Click += [this] { TickSupplierCompanies(); };
+  Label7.On(&Label::Click, [this](int how) { TickConstructionTypes(how); });
+  ConnectButtons(Command3, Command7, Command4, ve);
 }
 
 Item OfferEditor::LayBasicData() {
   return Table({
       {"~Perigrafi", Grow(Text1[kDescription], 3), "~Eidos", Grow(Combo10, 2), "~Axia",
-       Width(Text1[kPrice], 90), "~Tim/gos", Width(Text1[kValue], 90)},
+       Width(Text1[kPrice], 90), "~Tim/gos", Width(Text1[kValue1], 90)},
       {"~Kodikos", Text1[kCode], "~Promitheftis", Combo3, "~Nomisma", Width(Combo1, 90),
        Span(Check3, 2)},
       {"~Apothiki", Text1[kStoreCode], "~Afairesi", Width(Text1[kDeduction], 90), "~Ekptosi",
@@ -77,31 +76,9 @@ Item OfferEditor::LayCooperation() {
   return Row({Grow(Column({companies, List1}), 1), Gap(6), Grow(Column({types, List4}), 2)});
 }
 
-void OfferEditor::ConnectHandlers() {
-  Text1[kCode].LostFocus += [this] {
-    if (edited_->IsNew()) NewCodeEntered(Text1[kCode]);
-  };
-  for (const BoxColumn& number : kNumbers) {
-    TextBox& box = Text1[number.box];
-    box.LostFocus += [&box] { box.SetText(ToDecimalComma(box.Text())); };
-  }
-  Label6.Click += [this] { TickSupplierCompanies(); };
-  Label7.On(&Label::Click, [this](int how) { TickConstructionTypes(how); });
-
-  Command3.MouseDown += [this](Mouse&) { KeepOfferEditorOpen = false; };
-  Command3.Click += [this] { Save(); };
-  Command7.Click += [this] {
-    KeepOfferEditorOpen = true;
-    Save();
-  };
-  ve.On(&CommandButton::Click, [this](int index) { StepAsked(index == kPrevious ? -1 : 1); });
-  Command4.Click += [this] { SetVisible(false); };
-}
-
 void OfferEditor::FillLists(const std::vector<CompanyEntry>& suppliers,
                             const QStringList& construction_types) {
-  FillRateCombo(Combo1, RateKind::kCurrencies);
-  FillRateCombo(Combo2, RateKind::kDiscounts);
+  LoadRates();
   for (const char* basis : kQuantityBases) {
     Combo10.AddItem(TranslateCaption(basis), Combo10.ListCount());
   }
@@ -116,46 +93,24 @@ void OfferEditor::FillLists(const std::vector<CompanyEntry>& suppliers,
   }
 }
 
-void OfferEditor::Edit(int id, const QString& caption) {
-  SetVisible(false);  // and so it stays if the material cannot be read
-  Record material = MainConnection().Get(kOfferMaterialTable, id);
-  ShowMaterial(material);
-  edited_ = std::move(material);
-  Open(caption);
-}
-
-void OfferEditor::StartNew(int supplier, const QString& caption) {
-  edited_ = MainConnection().AddNew(kOfferMaterialTable);
+void OfferEditor::StartNew(int supplier) {
   contained_.Clear();
-  Text1[kCode].SetText({});
-  Text1[kDescription].SetText({});
-  Text1[kValue].SetText("0");
-  Text1[kDeduction].SetText("0");
-  Text1[kPrice].SetText("0,01");
   supplier_.Forget();
   if (supplier != 0) {
     supplier_.Show(supplier);
     Combo3.SetEnabled(false);
   }
-  Open(caption);
+  OpenNew(MainConnection().AddNew(kOfferMaterialTable));
 }
 
-void OfferEditor::Open(const QString& caption) {
-  SetCaption(caption);
-  Frame2.SetVisible(edited_->IsNew());
-  SetVisible(true);
-  Text1[kCode].SetFocus();
+void OfferEditor::Introduce(const QString& action) {
+  SetCaption(action);
+  Frame2.SetVisible(NewMode());
 }
 
-void OfferEditor::ShowMaterial(const Record& material) {
-  for (const auto& [box, column] : kTexts) Text1[box].SetText(material.Text(column));
-  for (const auto& [box, column] : kNumbers) {
-    Text1[box].SetText(material[column].IsNull() ? "0" : material.Text(column));
-  }
+void OfferEditor::Show(const Record& material) {
   for (const char* column : kCarriedColumns) carried_texts_[column] = material.Text(column);
   SelectByItemData(Combo10, material["Timi3"]);
-  SelectByItemData(Combo1, material["NomID"]);
-  SelectByItemData(Combo2, material["EkpID"]);
   supplier_.Show(material.ValueIfAny("IDProm").ToInteger());
   Check3.SetValue(BoolToBit(material.ValueIfAny("KopesExit").ToBool()));
   Check4.SetValue(BoolToBit(material.ValueIfAny("ExitProsf").ToBool()));
@@ -169,26 +124,10 @@ void OfferEditor::ShowMaterial(const Record& material) {
   for (int i = 0; i < List4.ListCount(); ++i) List4.SetTicked(i, IsSetInMask(types, i + 1));
 }
 
-void OfferEditor::Save() {
-  if (Trim(Text1[kCode].Text()).isEmpty()) return Text1[kCode].SetFocus();
-  Record material = *edited_;
-  StoreIn(material);
-  material.Update();
-  edited_ = std::move(material);
-
-  Frame2.SetVisible(false);
-  if (!KeepOfferEditorOpen) SetVisible(false);
-  Saved(edited_->Id());
-}
-
 void OfferEditor::StoreIn(Record& material) const {
   material["Eidos"] = kOfferMaterialKind;
-  for (const auto& [box, column] : kTexts) Store(material[column], Text1[box]);
-  for (const auto& [box, column] : kNumbers) Store(material[column], Text1[box]);
   for (const char* column : kCarriedColumns) material[column] = carried_texts_.value(column);
   material["Timi3"] = Combo10.SelectedData();
-  material["NomID"] = Combo1.SelectedData();
-  material["EkpID"] = Combo2.SelectedData();
   material["IDProm"] = supplier_.Id();
   material["KopesExit"] = Check3.Ticked();
   material["ExitProsf"] = Check4.Ticked();

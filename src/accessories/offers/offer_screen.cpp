@@ -2,7 +2,6 @@
 
 #include "core/main_menu.h"
 #include "core/text_helpers.h"
-#include "platform/forms/waiting.h"
 
 namespace lumivar {
 namespace {
@@ -28,9 +27,9 @@ Form16::Form16(const Form3& menu) : Form("Form16", "~Diaxeirisi ylikon prosforas
   Combo9.Click += [this] {
     if (!OfferScreenLoading) LoadOfferMaterialGrid();
   };
-  MSFlexGrid1.DblClick += [this] { EditSelected(); };
-  Command2.Click += [this] { Frame1.StartNew(Combo4.SelectedData(), Command2.Caption()); };
-  Command1.Click += [this] { EditSelected(); };
+  MSFlexGrid1.DblClick += [this] { Frame1.OpenSelected(); };
+  Command2.Click += [this] { Frame1.StartNew(Combo4.SelectedData()); };
+  Command1.Click += [this] { Frame1.OpenSelected(); };
   Command6.Click += [this] { DeleteSelected(); };
   Command8.Click += [this] {
     Frame3.Open();
@@ -41,15 +40,7 @@ Form16::Form16(const Form3& menu) : Form("Form16", "~Diaxeirisi ylikon prosforas
   Frame3.FindNext += [this] { FindNext(); };
   Frame3.Closed += [this] { SetSearching(false); };
 
-  Frame1.Saved += [this](int id) {
-    LoadOfferMaterialGrid();
-    MSFlexGrid1.SelectId(id);
-  };
-  Frame1.StepAsked += [this](int direction) {
-    const WaitCursor hourglass;
-    if (MSFlexGrid1.Step(direction)) EditSelected();
-  };
-  Frame1.NewCodeEntered += [this](TextBox& code) { MSFlexGrid1.WarnOfListedCode(code); };
+  Frame1.Saved += [this] { LoadOfferMaterialGrid(); };
 }
 
 void Form16::OnLoad() {
@@ -85,10 +76,6 @@ void Form16::LoadOfferMaterialGrid() {
   MSFlexGrid1.Fill(query, "KATASKEVES", serves_type);
 }
 
-void Form16::EditSelected() {
-  if (const int id = MSFlexGrid1.SelectedId()) Frame1.Edit(id, Command1.Caption());
-}
-
 void Form16::DeleteSelected() {
   const int id = MSFlexGrid1.SelectedId();
   if (id == 0) return;
@@ -115,13 +102,13 @@ void Form16::FindNext() {
     if (UCase(RemoveSpaces(MSFlexGrid1.Text(row, MaterialGrid::kCodeColumn))).contains(wanted)) {
       search_position_ = row + 1;
       MSFlexGrid1.SelectRow(row);
-      return MSFlexGrid1.ScrollRowToTop(row);
+      return MSFlexGrid1.SetTopRow(row);
     }
   }
   // The search has run to the last row; the next one starts from the top.
   search_position_ = 1;
   MSFlexGrid1.SelectRow(last);
-  MSFlexGrid1.ScrollRowToTop(1);
+  MSFlexGrid1.SetTopRow(1);
 }
 
 }  // namespace lumivar

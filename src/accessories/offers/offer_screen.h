@@ -20,7 +20,6 @@ class Form16 : public Form {
   void InitOfferMaterialForm();
   void LoadOfferSupplierLists();
   void LoadOfferMaterialGrid();
-  void EditSelected();
   void DeleteSelected();
   void SetSearching(bool searching);
   void FindNext();
@@ -39,8 +38,8 @@ class Form16 : public Form {
   XPButton& Command8 = Add<XPButton>("Command8", "~Anazitisi", icons::kFind);
   XPButton& ReturnB = Add<XPButton>("ReturnB", "~Epistrofi", icons::kReturn);
 
-  SearchPanel& Frame3 = Add<SearchPanel>("Frame3", "Command9");  // covers the buttons
-  OfferEditor& Frame1 = Add<OfferEditor>("Frame1");              // covers all of the above
+  SearchPanel& Frame3 = Add<SearchPanel>("Frame3", "Command9");   // covers the buttons
+  OfferEditor& Frame1 = Add<OfferEditor>("Frame1", MSFlexGrid1);  // covers all of the above
 
   QStringList construction_types_;
   int search_position_ = 1;  // the grid row at which the next search starts

@@ -1,0 +1,108 @@
+#include "bench/measurements.h"
+#include "core/startup.h"
+#include "core/suite_folder.h"
+#include "setup/catalogues/large_catalogue.h"
+
+namespace lumivar::bench {
+namespace {
+
+using namespace large_catalogue;
+using namespace test;
+
+constexpr int kRounds = 60;
+constexpr int kListingsPerOpening = 6;  // changing the file takes far longer than listing
+
+struct LongList {
+  QString name;
+  MenuButton screen;
+  QString option;        ///< lists it
+  QString other_option;  ///< lists something else
+  int rows;
+  QString plain_sql;  ///< selects the same rows, and the columns that the grid holds
+};
+
+template <typename Code>
+QString OptionOf(Code code) {
+  return QString("Option1(%1)").arg(static_cast<int>(code) - 1);
+}
+
+std::vector<LongList> LongLists() {
+  return {{"1,000 profiles", MenuButton::kProfiles, OptionOf(kListedKind),
+           OptionOf(hinged_kind::kSash), kListedProfiles,
+           QString("select ID, Kodikos, Perigrafi, Dia1, Dia2, GrM, Mikos, Proepilogi from PROFIL "
+                   "where Etairia = %1 and Katigoria = %2 and EidosProfil = %3")
+               .arg(kListedCompany)
+               .arg(static_cast<int>(CatalogueKind::kProfiles))
+               .arg(kListedKind)},
+          {"5,000 accessories", MenuButton::kProfileAccessories, OptionOf(kListedCategory),
+           OptionOf(AccessoryCategory::kGlazingGaskets), kListedAccessories,
+           QString("select ID, Kodikos, Perigrafi, Axia from DIAFORA "
+                   "where IDProm = %1 and Eidos = %2")
+               .arg(kListedCompany)
+               .arg(static_cast<int>(kListedCategory))}};
+}
+
+double TimeListing(const LongList& list) {
+  Click(list.other_option);
+  const double time = TimeClick(list.option);
+  Require(Find<Grid>("MSFlexGrid1").DataRows() == list.rows, "a list of " + list.name);
+  return time;
+}
+
+double TimeReading(const LongList& list, const PlainDatabase& database) {
+  const PlainDatabase::Statement select = database.Prepare(list.plain_sql.toStdString());
+  const int columns = sqlite3_column_count(select.get());
+  std::vector<QString> texts;
+  const double time = Time([&] {
+    while (database.Step(select)) {
+      for (int column = 0; column < columns; ++column) {
+        const void* text = sqlite3_column_text(select.get(), column);
+        texts.push_back(QString::fromUtf8(static_cast<const char*>(text),
+                                          sqlite3_column_bytes(select.get(), column)));
+      }
+    }
+  });
+  Require(std::ssize(texts) == list.rows * columns, "to read " + list.name);
+  return time;
+}
+
+Times AgainstReading(const LongList& list) {
+  const PlainDatabase database = OpenPlain(DataFolder() + kMainDatabase);
+  OpenFromMenu(list.screen);
+  const Times times = BestOf(
+      kRounds, [&] { return TimeListing(list); }, [&] { return TimeReading(list, database); });
+  Click("ReturnB");
+  return times;
+}
+
+Times AgainstSmallerFile(const LongList& list) {
+  const auto list_in = [&](const char* database) {
+    SwitchMainDatabase(DataFolder() + database);
+    OpenFromMenu(list.screen);
+    double time = TimeListing(list);
+    for (int i = 1; i < kListingsPerOpening; ++i) time = std::min(time, TimeListing(list));
+    Click("ReturnB");
+    return time;
+  };
+  const Times times = BestOf(
+      kRounds / kListingsPerOpening, [&] { return list_in(kMainDatabase); },
+      [&] { return list_in(kTenthDatabase); });
+  SwitchMainDatabase(DataFolder() + kMainDatabase);
+  return times;
+}
+
+}  // namespace
+
+void MeasureLists(Results& results) {
+  for (const LongList& list : LongLists()) {
+    results.AddTimes("list " + list.name, AgainstReading(list), 3,
+                     "Floor: a prepared select of the same rows, unsorted, through SQLCipher's C "
+                     "API; the grid's\ncolumns are kept as QStrings, unformatted.");
+  }
+  for (const LongList& list : LongLists()) {
+    results.AddTimes("list " + list.name + ", by file size", AgainstSmallerFile(list), 1.5,
+                     "Floor: the same click on a file with a tenth of the other rows.");
+  }
+}
+
+}  // namespace lumivar::bench

@@ -1,0 +1,145 @@
+// What can only be measured on the installed program in a process of its own.
+
+#include <QProcess>
+
+#include "bench/measurements.h"
+#include "core/suite_folder.h"
+#include "platform/system/files.h"
+
+namespace lumivar::bench {
+namespace {
+
+constexpr int kStarts = 15;
+constexpr int kPatienceMs = 60'000;
+
+constexpr int kOpenings = 100;
+constexpr int kOpeningsToFillCaches = 20;
+/// The allocator's own lists make its count waver. Less than this is less than one widget for each
+/// opening.
+constexpr int kHeapNoiseKb = 32;
+
+QString BuiltFile(const QString& name) { return QApplication::applicationDirPath() + '/' + name; }
+
+/// A program that is spoken to in lines, and killed at the end.
+class Child {
+ public:
+  Child(const QString& program, const QStringList& arguments, const QString& preloaded = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", preloaded);
+    process_.setProcessEnvironment(environment);
+    process_.start(program, arguments);
+  }
+  ~Child() {
+    process_.kill();
+    process_.waitForFinished();
+  }
+
+  QString ReadLine() {
+    while (!process_.canReadLine()) {
+      const bool answered = process_.waitForReadyRead(kPatienceMs);
+      Require(answered,
+              "a line from " + process_.program() + '\n' + process_.readAllStandardError());
+    }
+    return process_.readLine().trimmed();
+  }
+  QString Ask(const QString& line) {
+    process_.write(line.toUtf8() + '\n');
+    return ReadLine();
+  }
+  double PeakMegabytes() const {
+    const QString status = ReadFile(QString("/proc/%1/status").arg(process_.processId()));
+    return status.section("VmHWM:", 1).section("kB", 0, 0).toDouble() * 1024 / 1e6;
+  }
+
+ private:
+  QProcess process_;
+};
+
+/// The suite folder's program with probe.cpp inside, from the moment that its splash screen shows.
+class InstalledProgram : public Child {
+ public:
+  static void Install() {
+    QDir(SuiteRoot()).mkdir("bin");
+    for (const QString name : {"lumivar-materials", "lumivar-probe.so"}) {
+      QFile::copy(BuiltFile(name), SuiteRoot() + "/bin/" + name);
+    }
+  }
+
+  InstalledProgram()
+      : Child(SuiteRoot() + "/bin/lumivar-materials", {}, SuiteRoot() + "/bin/lumivar-probe.so") {
+    AwaitWindow("Form4");
+  }
+
+  void AwaitWindow(const QString& name) { Require(ReadLine() == "shown " + name, name); }
+  void Do(const QStringList& commands) {
+    for (const QString& command : commands) {
+      const QString answer = Ask(command);
+      Require(answer == "done", "to " + command + ", but the program said: " + answer);
+    }
+  }
+
+  /// By how much the heap grows while the commands are repeated, in kB.
+  double GrowthOver(const QStringList& commands) {
+    for (int i = 0; i < kOpeningsToFillCaches; ++i) Do(commands);
+    const double before = Ask("heap").toDouble();
+    for (int i = 0; i < kOpenings; ++i) Do(commands);
+    return (Ask("heap").toDouble() - before) / 1000;
+  }
+};
+
+double TimeStart() {
+  std::optional<InstalledProgram> program;
+  return Time([&] { program.emplace(); });
+}
+
+double TimeBareStart() {
+  const QString password = ReadDatabasePassword(DataFolder());
+  const QStringList databases = {DataFolder() + kResourceDatabase, DataFolder() + kMainDatabase};
+  std::optional<Child> program;
+  return Time([&] {
+    program.emplace(BuiltFile("lumivar-bare-start"), databases);
+    Require(program->Ask(password) == "ready", "the bare start to open the databases");
+  });
+}
+
+}  // namespace
+
+void MeasureStartUp(Results& results) {
+  InstalledProgram::Install();
+  results.AddTimes("start up until the splash is painted",
+                   BestOf(kStarts, TimeStart, TimeBareStart), 2,
+                   "Floor: a process that makes a QApplication and opens the two databases "
+                   "through the C API.");
+}
+
+void MeasureMemory(Results& results) {
+  InstalledProgram::Install();
+  InstalledProgram program;
+  program.AwaitWindow("MDIForm1");
+  program.Do({"click " + MenuHeaderName(MenuButton::kProfiles)});  // the accessories are there too
+  const QString open_profiles = "click " + MenuButtonName(MenuButton::kProfiles);
+  const QString open_accessories = "click " + MenuButtonName(MenuButton::kProfileAccessories);
+  const auto add_growth = [&](const QString& screen, const QStringList& commands) {
+    results.AddAmount("growth over 100 openings: " + screen, program.GrowthOver(commands),
+                      kHeapNoiseKb, "kB",
+                      "The installed program's allocated heap, after 20 openings that fill the "
+                      "caches. The limit stands\nfor none: the allocator's count wavers.");
+  };
+
+  add_growth("profile list", {open_profiles, "click Form6/ReturnB"});
+  program.Do({open_profiles});
+  add_growth("profile editor", {"click Form6/Command1", "click Form7/Command6",
+                                "click Form7/Command10", "click Form7/Command1"});
+  program.Do({"click Form6/Command1", "click Form7/Text1(1)", "type edited", "click Form7/Command1",
+              "click Form6/ReturnB"});
+  add_growth("accessory screen", {open_accessories, "click Form15/Command1",
+                                  "click Form15/Command3", "click Form15/ReturnB"});
+  program.Do({open_accessories, "click Form15/Command1", "click Form15/Text1(1)", "type edited",
+              "click Form15/Command3", "click Form15/ReturnB"});
+
+  results.AddAmount("peak memory, listing and editing", program.PeakMegabytes(), 150, "MB",
+                    "The most that was resident during all those openings, which show both long "
+                    "lists and save a\nprofile with its colour slots and an accessory.");
+}
+
+}  // namespace lumivar::bench

@@ -10,6 +10,7 @@ void MaterialGrid::SetUpColumns(int code_width, int description_width) {
   SetColumn(kDescriptionColumn, Translate("Perigrafi"), description_width);
   SetColumn(kPriceColumn, Translate("Axia"), 1200, Qt::AlignRight);
   StretchColumn(kDescriptionColumn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);  // or a longer list would be painted twice
 }
 
 void MaterialGrid::Fill(Query query, const QString& filtered,

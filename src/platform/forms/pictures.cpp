@@ -3,9 +3,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 
@@ -31,8 +31,8 @@ QString FindPictureFile(const QString& name) {
 
 QPixmap NamedPicture(const QString& name, int width) {
   const QString key = name + '@' + QString::number(width);
-  QPixmap picture;
-  if (QPixmapCache::find(key, &picture)) return picture;
+  static QHash<QString, QPixmap> drawn;
+  if (drawn.contains(key)) return drawn[key];
 
   const QString file = FindPictureFile(name);
   if (file.isEmpty()) {
@@ -42,13 +42,13 @@ QPixmap NamedPicture(const QString& name, int width) {
   QSvgRenderer renderer(file);
   const qreal density = qGuiApp->devicePixelRatio();
   const QSizeF shape = renderer.viewBoxF().size();
-  picture = QPixmap((shape * (width * density / shape.width())).toSize());
+  QPixmap picture((shape * (width * density / shape.width())).toSize());
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
   renderer.render(&painter);
   painter.end();
   picture.setDevicePixelRatio(density);
-  QPixmapCache::insert(key, picture);
+  drawn.insert(key, picture);
   return picture;
 }
 

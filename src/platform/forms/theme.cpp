@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QStyleFactory>
 
 namespace lumivar {
@@ -28,6 +29,10 @@ QColor ToQColor(Colour32 colour) {
 
 void ApplyTheme() {
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  // The style files what it draws under the identity of the widget's palette. That is new with
+  // every opening of a screen, so the cache would only fill up with pictures that are never found
+  // again.
+  QPixmapCache::setCacheLimit(0);
 
   QPalette palette(ToQColor(colours::kButtonFace), ToQColor(colours::kSurface));
   for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {

@@ -110,6 +110,8 @@ void Form6::InitProfileList() {
   MSFlexGrid1.SetColumn(kLength, Translate("Mikos"), 900, Qt::AlignRight);
   MSFlexGrid1.SetColumn(kDefault, "1o", 400, Qt::AlignHCenter);
   MSFlexGrid1.StretchColumn(kDescription);
+  // A scroll bar that came with a longer list would move the columns, and have them painted twice.
+  MSFlexGrid1.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void Form6::LoadProfileCompanies() {

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include "platform/forms/pictures.h"
@@ -210,6 +211,27 @@ TEST_F(Forms, AGridThatWasJustFilledScrollsToItsNewRows) {
   form.Cells.SelectRow(800);
   Settle();
   EXPECT_GT(form.Cells.TopRow(), 750);
+}
+
+TEST_F(Forms, TheGridPaintsItsCellsAsQtWould) {
+  Grid& grid = form.Cells;
+  grid.SetDataRows(
+      {{"", "Κάσα & 1"}, {"", "too long to fit in its column"}, {"", "a\nb"}, {"", "x"}});
+  grid.SetStyle(4, 1, {.fore = 0x0000FF, .bold = true});
+  QAbstractItemDelegate* const ours = grid.itemDelegate();
+  auto* const qts = new QStyledItemDelegate(&grid);
+  const auto picture_by = [&](QAbstractItemDelegate* delegate) {
+    grid.setItemDelegate(delegate);
+    Settle();
+    return grid.grab().toImage();
+  };
+  for (const Qt::Alignment alignment : {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight}) {
+    grid.SetColAlignment(1, alignment);
+    for (const bool enabled : {true, false}) {
+      grid.SetEnabled(enabled);
+      EXPECT_TRUE(picture_by(ours) == picture_by(qts)) << alignment.toInt() << ' ' << enabled;
+    }
+  }
 }
 
 TEST_F(Forms, AShrinkableLabelTakesTheSpareWidthOfItsRow) {

@@ -1,10 +1,61 @@
 #include "platform/forms/grid.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <map>
 
 namespace lumivar {
+namespace {
+
+/// Marks, in the model, the cells that have no colour, font or picture of their own.
+constexpr int kIsPlainRole = Qt::UserRole;
+
+/// Painting a page of cells takes Qt longer than we take to read a thousand rows, since it lays out
+/// each text twice. This paints the ordinary cell alike in one go, and leaves every other to Qt.
+class CellPainter : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& cell,
+             const QModelIndex& index) const override {
+    const bool highlighted = cell.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+    if (highlighted || !index.data(kIsPlainRole).toBool() || !PaintPlain(*painter, cell, index)) {
+      QStyledItemDelegate::paint(painter, cell, index);
+    }
+  }
+
+ private:
+  /// False, with nothing painted, for a text that does not fit on one line.
+  static bool PaintPlain(QPainter& painter, const QStyleOptionViewItem& cell,
+                         const QModelIndex& index) {
+    const QString text = index.data().toString();
+    if (text.isEmpty()) return true;
+    const int margin = cell.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    const QRect room = cell.rect.adjusted(margin, 0, -margin, 0);
+    const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
+
+    QTextLayout layout(text, cell.font);
+    layout.setCacheEnabled(true);  // or drawing would shape the text again
+    layout.setTextOption(QTextOption(alignment));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(room.width());
+    layout.endLayout();
+    const bool fits = line.textLength() == text.size() && !text.contains('\n') &&
+                      line.naturalTextWidth() <= room.width() && line.height() <= room.height();
+    if (!fits) return false;
+
+    const QSize size(room.width(), qRound(line.height()));
+    painter.setPen(cell.palette.color(QPalette::Text));
+    line.draw(&painter, QStyle::alignedRect(cell.direction, alignment, size, room).topLeft());
+    return true;
+  }
+};
+
+}  // namespace
 
 /// The texts. The fixed rows are shown as the view's header, the others as its rows.
 class Grid::Cells : public QAbstractTableModel {
@@ -29,6 +80,7 @@ class Grid::Cells : public QAbstractTableModel {
     if (role == Qt::TextAlignmentRole) return Alignment(index.column());
 
     const auto found = styles.find({row, index.column()});
+    if (role == kIsPlainRole) return found == styles.end() && index.column() >= fixed_columns;
     CellStyle style = found == styles.end() ? CellStyle() : found->second;
     if (!style.back && index.column() < fixed_columns) style.back = colours::kLight3D;
     if (role == Qt::BackgroundRole && style.back) return ToQColor(*style.back);
@@ -82,6 +134,7 @@ class Grid::Cells : public QAbstractTableModel {
 Grid::Grid(int columns, int fixed_rows, int fixed_columns)
     : cells_(new Cells(*this, columns, fixed_rows, fixed_columns)) {
   setModel(cells_);
+  setItemDelegate(new CellPainter(this));
   setSelectionMode(SingleSelection);
   setSelectionBehavior(SelectRows);
   setEditTriggers(NoEditTriggers);

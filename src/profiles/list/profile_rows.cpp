@@ -8,6 +8,7 @@ namespace lumivar {
 namespace {
 
 QString NumberCell(const Value& value, std::string_view mask) {
+  if (const auto* single = std::get_if<float>(&value.Held())) return Format(*single, mask);
   const std::optional<double> number = value.ToNumber();
   return number ? Format(*number, mask) : QString();
 }

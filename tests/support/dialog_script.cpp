@@ -62,6 +62,9 @@ void DialogScript::AnswerFileDialog(QFileDialog& dialog) {
   if (file.isEmpty()) return dialog.reject();
   dialog.findChild<QLineEdit*>("fileNameEdit")->setText(file);
   static_cast<QDialog&>(dialog).accept();
+  if (!dialog.isVisible()) return;
+  unexpected_ << "the file dialog does not take: " + file;
+  dialog.reject();  // or the test would wait for ever
 }
 
 }  // namespace lumivar::test

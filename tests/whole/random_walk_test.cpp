@@ -91,7 +91,7 @@ class RandomWalk : public testing::TestWithParam<std::string> {
   RandomWalk() {
     BeginAfresh();
     // A file dialog gets a picture, a file that is none, or nothing.
-    const QStringList files = {picture_, suite_->Root() + kDataFolder + kSettingsFile, ""};
+    const QStringList files = {picture_, kProjectFolder + "/README.md", ""};
     for (int count = 0; count < 100; ++count) user_.dialogs.ExpectFileDialog(files[count % 3]);
   }
 

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <csignal>
 
@@ -86,6 +87,16 @@ bool BetraysFault(const QString& message) {
   return std::ranges::any_of(never, says) || message.contains(kFieldWithoutCaption);
 }
 
+/// Lets the screens' timers do their work, so that the walk does not depend on the machine's speed.
+void AwaitTimers() {
+  const auto is_waiting = [](const Form* screen) {
+    const auto timers = screen->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    return std::ranges::any_of(timers, &QTimer::isActive);
+  };
+  const QDeadlineTimer deadline(3000);
+  while (std::ranges::any_of(Form::LoadedForms(), is_waiting) && !deadline.hasExpired()) Wait(10);
+}
+
 class RandomWalk : public testing::TestWithParam<std::string> {
  protected:
   RandomWalk() {
@@ -107,11 +118,13 @@ class RandomWalk : public testing::TestWithParam<std::string> {
       BeginAfresh();
       GoTo(screen_);
     }
+    AwaitTimers();
     home_ = &FindWidget(screen_.shows);
   }
 
   void TakeStep() {
     user_.TakeStep();
+    AwaitTimers();
     KeepFolderListsInside();
     for (; messages_seen_ < user_.dialogs.Shown().size(); ++messages_seen_) {
       const QString message = user_.dialogs.Shown()[messages_seen_].text;

@@ -1,6 +1,8 @@
 // What can only be measured on the installed program in a process of its own.
 
 #include <QProcess>
+#include <algorithm>
+#include <limits>
 
 #include "bench/measurements.h"
 #include "core/suite_folder.h"
@@ -14,8 +16,10 @@ constexpr int kPatienceMs = 60'000;
 
 constexpr int kOpenings = 100;
 constexpr int kOpeningsToFillCaches = 20;
-/// The allocator's own lists make its count waver. Less than this is less than one widget for each
-/// opening.
+/// The allocator's own lists make its count waver by up to some 100 kB, now up and now down. A leak
+/// grows in every window of openings; the wavering does not, so the least of a few windows counts.
+constexpr int kGrowthWindows = 3;
+/// Less than this is less than one widget for each opening.
 constexpr int kHeapNoiseKb = 32;
 
 QString BuiltFile(const QString& name) { return QApplication::applicationDirPath() + '/' + name; }
@@ -78,12 +82,17 @@ class InstalledProgram : public Child {
     }
   }
 
-  /// By how much the heap grows while the commands are repeated, in kB.
+  /// By how much the heap grows while the commands are repeated kOpenings times, in kB: the least
+  /// of kGrowthWindows such windows in a row.
   double GrowthOver(const QStringList& commands) {
     for (int i = 0; i < kOpeningsToFillCaches; ++i) Do(commands);
-    const double before = Ask("heap").toDouble();
-    for (int i = 0; i < kOpenings; ++i) Do(commands);
-    return (Ask("heap").toDouble() - before) / 1000;
+    double least = std::numeric_limits<double>::infinity();
+    for (int window = 0; window < kGrowthWindows; ++window) {
+      const double before = Ask("heap").toDouble();
+      for (int i = 0; i < kOpenings; ++i) Do(commands);
+      least = std::min(least, (Ask("heap").toDouble() - before) / 1000);
+    }
+    return least;
   }
 };
 
@@ -123,7 +132,8 @@ void MeasureMemory(Results& results) {
     results.AddAmount("growth over 100 openings: " + screen, program.GrowthOver(commands),
                       kHeapNoiseKb, "kB",
                       "The installed program's allocated heap, after 20 openings that fill the "
-                      "caches. The limit stands\nfor none: the allocator's count wavers.");
+                      "caches: the least of three\nwindows of 100 in a row. The limit stands for "
+                      "none: the allocator's count wavers.");
   };
 
   add_growth("profile list", {open_profiles, "click Form6/ReturnB"});

@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <optional>
 
 #include "app/menu_actions.h"
 #include "core/parameters.h"
@@ -24,9 +25,10 @@ class Starting : public SuiteTest {
  protected:
   void ChangeParameters(const QString& sql) { suite.Connect(kResourceDatabase).RunScript(sql); }
 
-  void UseNetworkDatabase(const QString& file) {
-    ChangeParameters("update pm_boolean set Timi = 1; update pm_keimeno250 set Timi = '" + file +
-                     "'");
+  /// A file of null is a row without a value.
+  void UseNetworkDatabase(const std::optional<QString>& file) {
+    ChangeParameters("update pm_boolean set Timi = 1; update pm_keimeno250 set Timi = " +
+                     (file ? "'" + *file + "'" : QString("null")));
   }
 
   QString local = suite.Root() + kDataFolder + kMainDatabase;
@@ -46,8 +48,9 @@ TEST_F(Starting, OpensTheNetworkDatabaseAndMarksTheMenu) {
 TEST_F(Starting, FallsBackToTheLocalDatabase) {
   WriteFile(suite.Root() + "/damaged.mdb", "not a database");
   WriteFile(suite.Root() + "/notes.txt", "");
-  const std::pair<QString, QString> cases[] = {
+  const std::pair<std::optional<QString>, QString> cases[] = {
       {"", ""},
+      {std::nullopt, ""},
       {suite.Root() + "/notes.txt", ""},
       {"/nowhere/dorvo.mdb",
        "No connection to network! (dorvo) \n[ /nowhere/dorvo.mdb ]\n\n"
@@ -65,7 +68,13 @@ TEST_F(Starting, FallsBackToTheLocalDatabase) {
 }
 
 TEST_F(Starting, MissingAndUnusableParametersHaveDefaults) {
-  for (const char* change : {"update pm_integer set Timi = -5", "update pm_integer set Timi = null",
+  ChangeParameters("update pm_integer set Timi = case ID when 11 then 2 else 161 end");
+  suite.Start();
+  EXPECT_EQ(UiLanguage(), 2);
+  EXPECT_EQ(FontCharset(), 161);
+
+  for (const char* change : {"update pm_integer set Timi = 0", "update pm_integer set Timi = -5",
+                             "update pm_integer set Timi = null",
                              "update pm_integer set Timi = 99999", "delete from pm_integer"}) {
     ChangeParameters(change);
     suite.Start();
@@ -76,7 +85,9 @@ TEST_F(Starting, MissingAndUnusableParametersHaveDefaults) {
   ChangeParameters("delete from pm_boolean; delete from pm_keimeno250");
   ExpectMessage("[ -1 ]");
   suite.Start();
-  EXPECT_EQ(ReadParameter(3, ParameterTable{0}), Value(-1));
+  const std::pair<int, ParameterTable> out_of_range[] = {
+      {3, ParameterTable{0}}, {3, ParameterTable{7}}, {0, ParameterTable::kYesNo}};
+  for (const auto& [id, table] : out_of_range) EXPECT_EQ(ReadParameter(id, table), Value(-1));
 }
 
 TEST_F(Starting, FailsWithoutItsDatabaseAndDoesNotMakeOne) {
@@ -100,15 +111,13 @@ TEST_F(Starting, TheSplashHandsOverToTheMainWindow) {
 TEST_F(Starting, TranslateFallsBackToTheKey) {
   AllowUntranslatedKeys();
   ChangeParameters(R"(insert into glossa (greeklish, english) values
-      ('It''s', ' text '), ('Empty', null), ('Blank', ' '), ('Blanks', '  '))");
+      ('It''s', ' text '), ('Empty', null), ('Blank', ' '), ('Blanks', '  '), ('One', 'x'))");
   suite.Start();
-  const std::pair<const char*, const char*> cases[] = {{"IT'S", "text"},
-                                                       {"No such key", "NO SUCH KEY"},
-                                                       {" Ylika ", "YLIKA"},
-                                                       {"Empty", "Empty"},
-                                                       {"Blank", "Blank"},
-                                                       {"Blanks", "  "},
-                                                       {" ", ""}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"IT'S", "text"},     {"No such key", "NO SUCH KEY"},
+      {" Ylika ", "YLIKA"}, {"Empty", "Empty"},
+      {"Blank", "Blank"},   {"Blanks", "  "},
+      {"One", "x"},         {" ", ""}};
   for (const auto& [key, text] : cases) EXPECT_EQ(Translate(key), text);
 
   suite.SetLanguage(7);
@@ -135,6 +144,13 @@ TEST_F(Translation, ReachesMarkedCaptionsToolTipsTabsAndTheTitle) {
   EXPECT_EQ((QStringList{form.Caption(), form.marked.Caption(), form.plain.Caption(),
                          form.plain.ToolTipText(), form.tabs.TabCaption(0), form.tabs.Caption()}),
             (QStringList{"Discounts", "Colours", "Xromata", "Next", "Series", "Price"}));
+
+  form.plain.SetToolTipText("");
+  for (const char* title : {"~", "~ "}) {
+    form.SetCaption(title);
+    TranslateForm(form);
+    EXPECT_EQ(form.Caption(), "") << title;
+  }
 }
 
 using RateCaches = ScreenTest;

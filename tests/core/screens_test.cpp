@@ -39,6 +39,12 @@ TEST_F(MainWindow, KeepsItsSmallestSizeAndTheMenuSizedToIt) {
   suite.MainWindow().resize(1200, 600);
   Settle();
   EXPECT_EQ(Loaded<Form3>()->geometry(), QRect(0, 0, 1200 - 20, 764 - 67));
+
+  Loaded<Form3>()->move(30, 40);
+  suite.MainWindow().setWindowState(Qt::WindowMinimized);
+  suite.MainWindow().resize(1500, 900);
+  Settle();
+  EXPECT_EQ(Loaded<Form3>()->geometry(), QRect(0, 0, 1200 - 20, 764 - 67));
 }
 
 TEST_F(MainWindow, AsksBeforeClosingAndStoresItsPlaceEitherWay) {
@@ -66,6 +72,14 @@ TEST_F(MainMenu, OpensOneGroupAtATime) {
   EXPECT_EQ(FindWidget("HalvetButton1(4)").y(), frame.bottom() + 1);
   EXPECT_TRUE(IsShown("Frame1(3)"));
   EXPECT_FALSE(IsShown("Frame1(0)"));
+
+  auto& hovered = Find<HalvetButton>("HalvetButton1(5)");
+  MoveMouse(hovered, {20, 10});
+  Wait(50);
+  EXPECT_EQ(hovered.ForeColor(), 0x0000FFu);
+  MoveMouse(FindWidget("Frame1(3)"), {5, 5});
+  Wait(50);
+  EXPECT_EQ(hovered.ForeColor(), 0xFF0000u);
 
   EXPECT_EQ(TextOf("Command1(42)"), "Accessories (SET)");
   EXPECT_EQ(TextOf("Command1(29)"), "Materials for offers");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include "platform/system/desktop.h"
 #include "platform/system/files.h"
 #include "platform/system/single_instance.h"
 #include "platform/values/error.h"
@@ -59,6 +61,46 @@ TEST(SingleInstance, OnlyTheFirstRunsAndItLeavesNothingBehind) {
     EXPECT_TRUE(SingleInstance(unique.path()).AnotherIsRunning());
   }
   EXPECT_FALSE(SingleInstance(unique.path()).AnotherIsRunning());
+}
+
+TEST(Desktop, HandsAddressesAndSoundsToItsOwnProgramsOrDoesNothing) {
+  const QTemporaryDir folder;
+  const QString sound = folder.filePath("click.wav");
+  WriteFile(sound, "RIFF");
+  const auto restore = qScopeGuard([real = TheDesktop()] { TheDesktop() = real; });
+  struct Case {
+    QStringList installed;
+    bool starts;
+    std::function<void()> call;
+    QStringList started;
+  };
+  const Case cases[] = {
+      {{"xdg-open"},
+       true,
+       [] { OpenAddress("mailto:a@example.org"); },
+       {"/usr/bin/xdg-open mailto:a@example.org"}},
+      {{"xdg-open"}, true, [] { OpenAddress("--help"); }, {}},
+      {{}, true, [] { OpenAddress("https://example.org"); }, {}},
+      {{"paplay", "aplay"}, true, [&] { PlaySoundFile(sound); }, {"/usr/bin/paplay " + sound}},
+      {{"paplay", "aplay"},
+       false,
+       [&] { PlaySoundFile(sound); },
+       {"/usr/bin/paplay " + sound, "/usr/bin/aplay " + sound}},
+      {{"aplay"}, true, [&] { PlaySoundFile(folder.filePath("missing.wav")); }, {}},
+      {{}, true, [&] { PlaySoundFile(sound); }, {}},
+  };
+  for (int index = 0; const Case& test : cases) {
+    QStringList started;
+    TheDesktop().find_command = [&](const QString& command) {
+      return test.installed.contains(command) ? "/usr/bin/" + command : QString();
+    };
+    TheDesktop().start_program = [&](const QString& program, const QStringList& arguments) {
+      started << (QStringList{program} + arguments).join(' ');
+      return test.starts;
+    };
+    test.call();
+    EXPECT_EQ(started, test.started) << "case " << index++;
+  }
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ TEST_F(Installation, DeliversFreeSlotsWithTheirColoursAndAMatchingTemplate) {
     EXPECT_EQ(main.Count(ColoursOf(kind, 100)), 0);
   }
   EXPECT_EQ(main.Count(Query("EKPTOSEIS")), 99);
+  EXPECT_EQ(main.Count(Query("PROM_KOU")), 6);  // one for each machining operation
   EXPECT_EQ(main.Get("NOMISMATA", 1).Number("Isotimia"), 1);
 
   const QString definitions =

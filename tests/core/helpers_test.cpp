@@ -62,6 +62,19 @@ TEST(TextHelpers, Normalise) {
   EXPECT_EQ(FolderOf("file.mdb"), "");
 }
 
+TEST(FormHelpers, ReadValuesWithoutFailing) {
+  const std::tuple<Value, const char*, float> cases[] = {
+      {Value(), "", 0},   {"  AB12 ", "AB12", 0}, {5, "5", 5},       {"2,5", "2,5", 2.5f},
+      {2.5, "2,5", 2.5f}, {"abc", "abc", 0},      {"\t1 ", "\t1", 0}};
+  for (const auto& [value, text, number] : cases) {
+    EXPECT_EQ(FieldText(value), text) << text;
+    EXPECT_EQ(SafeSingle(value), number) << text;
+  }
+  EXPECT_EQ(SafeSingle(1e40), 0);  // beyond a single
+  EXPECT_EQ((std::vector{BitToBool(0), BitToBool(1), BitToBool(2)}),
+            (std::vector{false, true, false}));
+}
+
 TEST(FormHelpers, SelectByItemDataFallsBackToTheFirstEntry) {
   ComboBox combo;
   SelectByItemData(combo, 7);

@@ -92,6 +92,30 @@ TEST_F(XPButtonTest, SpaceClicksOnReleaseAndLeavesItDown) {
   EXPECT_FALSE(LooksPressed());
 }
 
+// The mouse that holds a button hides the hot ring; a Space release over it shows the ring on
+// the pressed look, and the button stays so.
+TEST_F(XPButtonTest, TheHotRingShowsOnAPressUnlessTheMouseHoldsIt) {
+  button.SetFocus();
+  KeyDown(Qt::Key_Space);
+  const QImage pressed = Shown();
+  KeyUp(Qt::Key_Space);
+  MoveTo(kInside);
+  Press();
+  EXPECT_EQ(Shown(), pressed);
+  button.SetCaption(button.Caption());  // which redraws it as hot and pressed
+  EXPECT_EQ(Shown(), pressed);
+  Release();
+  EXPECT_TRUE(LooksHot());
+
+  KeyDown(Qt::Key_Space);
+  EXPECT_EQ(Shown(), pressed);
+  KeyUp(Qt::Key_Space);
+  const auto then = [&](int x, int y) { return Plain(pressed.pixelColor(x, y)); };
+  EXPECT_EQ(At(60, 2), then(60, 2) & kHotRing);
+  EXPECT_EQ(At(60, 20), then(60, 20));
+  EXPECT_EQ(Events(), "Click Enter Down Up Click Click");
+}
+
 TEST_F(XPButtonTest, ArrowsMoveTheFocus) {
   for (const auto key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
     button.SetFocus();
@@ -126,10 +150,14 @@ TEST_F(XPButtonTest, TogglesOnlyWithCheckboxBehaviour) {
   Click();
   MoveTo(kOutside);
   EXPECT_TRUE(LooksPressed());
+  const QImage checked = Shown();
+  MoveTo(kInside);
+  EXPECT_EQ(Shown(), checked);  // no hover look on a checked toggle
+  MoveTo(kOutside);
   Type(Qt::Key_Space);
   EXPECT_FALSE(LooksPressed());
   button.click();
-  EXPECT_EQ(Events(), "Enter Down Up Click on Exit Click off Click on");
+  EXPECT_EQ(Events(), "Enter Down Up Click on Exit Enter Exit Click off Click on");
 }
 
 TEST_F(XPButtonTest, PlaysItsSoundFileBeforeTheClick) {
@@ -180,8 +208,17 @@ TEST_F(XPButtonTest, DrawsGradientBorderAndFocusRing) {
   EXPECT_NEAR(At(60, 9), 160, 1);  // four less in each row
   EXPECT_NEAR(At(60, 34), 60, 1);
   EXPECT_EQ(Where(kBorder), QRect(0, 0, 119, 39));
+  MoveTo(kInside);
+  Press();
+  EXPECT_NEAR(At(60, 9), 25, 1);  // pressed, from half of the end colour to the end colour
+  Release();
+  MoveTo(kOutside);
+  screen.before.SetFocus();  // which the press gave to the button
 
   button.SetColorScheme(XPButton::kResetColors);
+  EXPECT_EQ(button.ColorScheme(), XPButton::kResetColors);
+  EXPECT_EQ(button.ColorBegin(), colours::kHighlight3D);
+  EXPECT_EQ(button.ColorEnd(), colours::kButtonFace);
   button.SetColorScheme(2);
   const QImage before = Shown();
   button.SetColorEnd(kWhite);
@@ -249,10 +286,37 @@ TEST_F(XPButtonTest, TheClassicBevelMovesInForTheFocus) {
   EXPECT_EQ(Where(0xFFFF00), QRect(4, 4, 112, 32));  // the dots, in inverted red
 }
 
+TEST_F(XPButtonTest, ADisabledButtonGreysOnlyThePictureItHas) {
+  constexpr Colour32 kGrey = 0x555555;  // the red square, greyed
+  const QRect icon(50, 9, 20, 20);
+  button.SetColorEnd(kRed);
+  button.SetEnabled(false);
+  for (const int style : {XPButton::kRounded, XPButton::kClassic}) {
+    button.SetStyle(style);
+    button.SetPicture(Square(20));
+    EXPECT_EQ(Where(kGrey), icon) << style;
+    button.SetPicture({});
+    EXPECT_TRUE(Where(kGrey).isEmpty()) << style;
+  }
+  // The classic face is flat inside its bevel, with nothing drawn where the picture was.
+  QImage inside = Shown().copy(2, 2, 116, 36);
+  const QImage shown = inside;
+  inside.fill(ToQColor(kRed));
+  EXPECT_EQ(shown, inside);
+}
+
 TEST_F(XPButtonTest, TheRoundedOutlineFollowsEitherDimension) {
+  // The sum of width and height stays 160, which must not keep the old outline.
   button.resize(100, 60);
   EXPECT_EQ(button.mask().boundingRect(), QRect(0, 0, 99, 59));
   EXPECT_FALSE(button.mask().contains(QPoint(0, 0)));
+  button.resize(100, 30);
+  EXPECT_EQ(button.mask().boundingRect(), QRect(0, 0, 99, 29));
+
+  button.SetStyle(XPButton::kClassic);
+  EXPECT_TRUE(button.mask().isEmpty());
+  button.SetStyle(XPButton::kRounded);
+  EXPECT_EQ(button.mask().boundingRect(), QRect(0, 0, 99, 29));
 }
 
 TEST_F(XPButtonTest, ItsSizeHintFitsTheCaptionAndLessWrapsIt) {

@@ -99,19 +99,31 @@ TEST_F(HalvetButtonTest, ADefaultOrCancelButtonTakesItsKeyFromTheScreen) {
 
 TEST_F(HalvetButtonTest, DrawsItsBorders) {
   const std::array at_rest = {kButtonFace, kButtonFace, kButtonFace, kButtonFace};
+  const std::array raised = {kHighlight3D, kButtonFace, kButtonFace, kButtonShadow};
   ExpectEdge("at rest", at_rest);
+  MoveTo(kInside);
+  ExpectEdge("hovered", raised);
+  MoveTo(kOutside);
+  button.SetDesignMode(true);
+  ExpectEdge("being designed", raised);
+  button.SetDesignMode(false);
   button.SetRaised(true);
   ExpectEdge("raised, before a redraw", at_rest);
   button.Refresh();
-  ExpectEdge("raised", {kHighlight3D, kButtonFace, kButtonFace, kButtonShadow});
+  ExpectEdge("raised", raised);
   button.SetFocus();
   ExpectEdge("raised and focused", {kHighlight3D, kButtonFace, kButtonShadow, kDarkShadow3D});
+  // The dotted focus outline, three pixels in.
+  const Colour32 face = Plain(kButtonFace);
+  EXPECT_EQ((std::array{At(3, 20), At(3, 21), At(116, 20)}),
+            (std::array{face ^ 0xFFFFFF, face, face}));
   KeyDown(Qt::Key_Space);
   ExpectEdge("pressed", {kDarkShadow3D, kButtonShadow, kLight3D, kHighlight3D});
   button.SetBorderEdged(true);
   ExpectEdge("edged and pressed", {kDarkShadow3D, kDarkShadow3D, kDarkShadow3D, kHighlight3D});
   screen.after.SetFocus();
   ExpectEdge("edged", {kButtonShadow, kHighlight3D, kButtonShadow, kHighlight3D});
+  EXPECT_EQ(At(3, 20), face);
 }
 
 TEST_F(HalvetButtonTest, PlacesThePictureByItsPosition) {

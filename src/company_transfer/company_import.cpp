@@ -61,10 +61,7 @@ Import::Import(const QString& path, CatalogueKind kind, int slot, const Progress
       file_.Count(ProfilesInFile().Where("Katigoria is not ?", kind)) > 0) {
     throw Error("The file %1 holds a company of another catalogue.", {file_name});
   }
-  company_name_ = CompanyNameOfFile(file_name);
-  if (company_name_.isEmpty()) {
-    throw Error("The name of the file %1 must begin with the name of the company.", {file_name});
-  }
+  company_name_ = RequireCompanyNameOfFile(file_name);
 }
 
 TransferProgress Import::Run() {

@@ -62,6 +62,7 @@ void Form37::Save() {
   if (Len(Trim(Text1.Text())) <= 1) return;
   const QString name = TransferFileName(Text1.Text());
   if (!IsPlainFileName(name)) throw Error("«%1» cannot be the name of a file.", {name});
+  RequireCompanyNameOfFile(name);
   Text1.SetText(name);
 
   const QString path = SuiteRoot() + '/' + name;

@@ -1,5 +1,6 @@
 #include "company_transfer/transfer_file.h"
 
+#include "platform/values/error.h"
 #include "platform/values/slots.h"
 #include "platform/values/text.h"
 
@@ -68,6 +69,14 @@ QString CompanyNameOfFile(const QString& file_name) {
   const qsizetype end =
       file_name.contains('_') ? file_name.indexOf('_') : file_name.lastIndexOf('.');
   return Trim(end < 0 ? file_name : file_name.left(end));
+}
+
+QString RequireCompanyNameOfFile(const QString& file_name) {
+  const QString company = CompanyNameOfFile(file_name);
+  if (company.isEmpty()) {
+    throw Error("The name of the file %1 must begin with the name of the company.", {file_name});
+  }
+  return company;
 }
 
 }  // namespace lumivar

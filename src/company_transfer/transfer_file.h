@@ -49,6 +49,8 @@ constexpr char kTransferFileEnding[] = "_METAF.mdb";
 QString TransferFileName(const QString& typed);
 /// What comes before the first "_", or before the extension when there is none. May be empty.
 QString CompanyNameOfFile(const QString& file_name);
+/// The same, but a name that gives no company is refused: the import could not name the slot.
+QString RequireCompanyNameOfFile(const QString& file_name);
 
 /// How far an export or an import has come.
 struct TransferProgress {

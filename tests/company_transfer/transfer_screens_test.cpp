@@ -62,9 +62,12 @@ TEST_F(TransferScreens, ExportTakesOnlyAPlainNameAndCountsItsRows) {
   EXPECT_EQ(TextOf("Text1"), "Alpha_METAF.mdb");
   Type("Text1", " a ");
   Click("Command1");
-  Type("Text1", "dataloc/alpha");
-  ExpectMessage("cannot be the name of a file");
-  Click("Command1");
+  for (const auto& [typed, why] : {std::pair{"dataloc/alpha", "cannot be the name of a file"},
+                                   {" _B", "must begin with the name of the company"}}) {
+    Type("Text1", typed);
+    ExpectMessage(why);
+    Click("Command1");
+  }
   EXPECT_THAT(ListFiles(suite.Root(), "*"), ElementsAre());
 
   Watch("Label2", profile_counts);
@@ -82,6 +85,9 @@ TEST_F(TransferScreens, TheListsBrowseTheDiskAndNextNeedsAFileAndAWork) {
   QDir(inbox).mkdir("old");
   for (const char* name : {"/notes", "/old/Gamma.mdb"}) WriteFile(inbox + name, "");
   OpenImport();
+  for (const char* not_offered : {"Option1(2)", "Option1(3)"}) {
+    EXPECT_THROW(Click(not_offered), DriverError);
+  }
   EXPECT_THAT(Entries("File1"), ElementsAre("BETA_METAF.MDB"));
   Click("Check1");
   EXPECT_THAT(Entries("File1"), ElementsAre("BETA_METAF.MDB", "notes"));

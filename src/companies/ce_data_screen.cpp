@@ -19,6 +19,20 @@ QString CeDataFile(int company, int series) {
   return DataFolder() + "/ini/CE" + Format(company, "000") + 'S' + Format(series, "00") + ".ini";
 }
 
+SeriesCeData ReadSeriesCeData(const QString& file) {
+  const QStringList lines = FileExists(file) ? ReadTextLines(file) : QStringList();
+  SeriesCeData data;
+  for (int line = 0; QString & value : data.values) value = lines.value(line++);
+  return data;
+}
+
+void WriteSeriesCeData(const QString& file, const SeriesCeData& data) {
+  QStringList lines;
+  for (const QString& value : data.values) lines << Trim(value);
+  lines << QString();  // the file ends with an empty line
+  WriteTextLines(file, lines);
+}
+
 Form36::Form36(int company, int series, const QString& heading)
     : Form("Form36", "CE data"), file_(CeDataFile(company, series)) {
   SetSize(12000, 5700);
@@ -67,15 +81,14 @@ void Form36::OnLoad() {
 }
 
 void Form36::LoadCeData() {
-  const QStringList lines = FileExists(file_) ? ReadTextLines(file_) : QStringList();
-  for (auto& [value, box] : Text1) box.SetText(lines.value(value));
+  const SeriesCeData data = ReadSeriesCeData(file_);
+  for (auto& [value, box] : Text1) box.SetText(data.values.at(value));
 }
 
 void Form36::SaveCeData() {
-  QStringList lines;
-  for (auto& [value, box] : Text1) lines << Trim(box.Text());
-  lines << QString();  // the file ends with an empty line
-  WriteTextLines(file_, lines);
+  SeriesCeData data;
+  for (auto& [value, box] : Text1) data.values.at(value) = box.Text();
+  WriteSeriesCeData(file_, data);
 }
 
 }  // namespace lumivar

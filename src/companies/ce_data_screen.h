@@ -1,11 +1,23 @@
 #pragma once
 
+#include <array>
+
 #include "core/screen.h"
 
 namespace lumivar {
 
 /// The text file with the six CE values of a profile series, one on each line.
 QString CeDataFile(int company, int series);
+
+/// The CE performance values of one series, in the order of the file's lines. They are free texts.
+struct SeriesCeData {
+  enum { kWater, kWind, kAir, kSound, kSolarEnergy, kLight, kValues };
+  std::array<QString, kValues> values;
+};
+/// A missing file, or a missing line, reads as empty; lines after the sixth are ignored.
+SeriesCeData ReadSeriesCeData(const QString& file);
+/// Each value trimmed, on a line of its own, and an empty line after them.
+void WriteSeriesCeData(const QString& file, const SeriesCeData& data);
 
 /// Edits the CE performance values of one series. They are free texts.
 class Form36 : public Form {
@@ -23,8 +35,8 @@ class Form36 : public Form {
   ControlArray<Label> Label3 = AddArray<Label>("Label3", 2);  // their numbers
   enum { kCompanyNumber, kSeriesNumber };
 
-  /// The values in the order of the file's lines.
-  enum { kWater, kWind, kAir, kSound, kSolarEnergy, kLight, kValues };
+  enum { kWater, kWind, kAir, kSound, kSolarEnergy, kLight, kValues };  // as in SeriesCeData
+  static_assert(int{kValues} == int{SeriesCeData::kValues});
   enum { kSeriesHeading = kValues, kGlazingHeading };
   ControlArray<Label> Label1 =
       AddArray<Label>("Label1", {{kWater, "Υδατοστεγανότητα"},

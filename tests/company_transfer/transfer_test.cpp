@@ -150,6 +150,9 @@ TEST_F(CompanyTransfer, ARefusedOrFailedImportChangesNeitherFile) {
   const QString catalogue = suite.Root() + "/dorvo-copy.mdb";
   WriteFile(catalogue, ReadFile(MainConnectionString().File()));
   ExpectRefusal(catalogue, kProfiles, kSlot, "does not hold an exported company");
+  const QString notes = suite.Root() + "/NOTES_METAF.MDB";
+  WriteFile(notes, "Alpha's price list");
+  ExpectRefusal(notes, kProfiles, kSlot, "is not a database");
   ExpectRefusal(Export("SLATS_", kRollingShutters), kNets, kSlot, "another catalogue");
   ExpectRefusal(Export("NO PROFILES_", kProfiles, 9), kNets, kSlot, "another catalogue");
   ExpectRefusal(Export("NO NETS_", kNets), kProfiles, kSlot, "another catalogue");

@@ -89,11 +89,14 @@ TEST_F(CaptureScreen, KeepsTheResolutionOfADenseScreenAndStopsAtItsEdge) {
   EXPECT_EQ(SaveAndRead(), screen.copy(1400, 200, 200, 100));
 }
 
-TEST_F(CaptureScreen, WritesNothingWithoutAMarkedRectangle) {
+TEST_F(CaptureScreen, WritesNothingWithoutAMarkedRectangleAndSaysWhatIsMissing) {
   Open();
   Click("Command3");
+  EXPECT_EQ(TextOf("Hint"), "Press «Capture Screen» first.");
   Click("Command1(1)");
+  EXPECT_EQ(TextOf("Hint"), "Drag over the part that you want to save.");
   Click("Command3");
+  EXPECT_TRUE(TextOf("Hint").startsWith("Nothing is marked yet."));
   Drag({{100, 100}, {100, 200}});
   Click("Command3");
   Drag({{100, 100}, {200, 200}});

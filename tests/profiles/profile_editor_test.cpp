@@ -53,6 +53,10 @@ TEST_F(ProfileEditor, StoresANewProfileAsItWasTyped) {
   OpenEditor(103, {profile.Id()});
   const Record again = SaveAndClose();
   for (const auto& [column, text] : expected) EXPECT_EQ(again.RawText(column), text) << column;
+
+  OpenEditor(103, {profile.Id()});
+  Type("Text1(0)", " ");
+  EXPECT_EQ(SaveAndClose().RawText("Kodikos"), "");  // nothing is checked, an empty code included
 }
 
 TEST_F(ProfileEditor, OpensFromTheListAndKeepsSavingToTheProfileThatItLoaded) {

@@ -174,6 +174,7 @@ std::vector<ListedScreen> MakeList() {
     {"profile-link", "profile-links", {EditFirstLink}, "Form17", back},
     {"profile-new-accessory", "profile-links", {"Command12"}, "Form18", back},
     {"capture", "profile-frame", {"Command15"}, "Form49", {"Command1(4)"}},
+    {"capture-nothing-marked", "capture", {"Form49/Command3"}, "Hint"},
     {"profile-sash", "profiles", EditHinged(hinged_kind::kSash, 2), "Frame7(4)", back, kSample},
     {"profile-reverse-sash", "profile-sash", {DoubleClick("Image5")}, "Check14"},
     {"profile-mullion", "profiles", EditHinged(hinged_kind::kMullion), "Form7", back, kSample},

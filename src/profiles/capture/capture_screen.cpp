@@ -37,6 +37,7 @@ Form49::Form49(QString file, std::function<void()> on_saved)
   Command2.SetToolTipText(Translate("To the top left corner"));
   Check1.SetToolTipText(Translate("Keeps the rectangle square"));
   hint_.SetForeColor(colours::kMuted);
+  hint_.setWordWrap(true);
 
   Command1[kCapture].Click += [this] { CaptureScreen(); };
   FormScreenCapture.MouseDown += [this](Mouse& mouse) { StartRectangle(mouse); };
@@ -75,6 +76,7 @@ void Form49::CaptureScreen() {
   HScroll1.SetMax(Twips(FormScreenCapture.width() - Picture1.width()));
   VScroll1.SetMax(Twips(FormScreenCapture.height() - Picture1.height()));
   hint_.SetCaption(Translate("Drag over the part that you want to save."));
+  hint_.SetBold(false);
 }
 
 void Form49::ScrollPicture() {
@@ -97,7 +99,15 @@ void Form49::DragRectangle(const Mouse& mouse) {
 }
 
 void Form49::Save() {
-  if (Picture2.isNull()) return;  // a blank picture must not replace the one that is there
+  if (Picture2.isNull()) {
+    // A blank picture must not replace the one that is there; the user is told what is missing.
+    hint_.SetCaption(
+        FormScreenCapture.Visible()
+            ? Translate("Nothing is marked yet. Drag over the part that you want to save.")
+            : Translate("Press Capture Screen first."));
+    hint_.SetBold(true);
+    return;
+  }
   SavePicture(Picture2, file_);
   Unload();
   on_saved_();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include "platform/system/desktop.h"
 #include "platform/system/files.h"
@@ -101,6 +104,25 @@ TEST(Desktop, HandsAddressesAndSoundsToItsOwnProgramsOrDoesNothing) {
     test.call();
     EXPECT_EQ(started, test.started) << "case " << index++;
   }
+}
+
+TEST(Desktop, GrabsWhatTheScreenShowsUnlessTheDesktopShowsNoOtherWindows) {
+  QWidget window;
+  window.setGeometry(200, 100, 300, 200);
+  window.setStyleSheet("background: #FF0000");
+  window.show();
+  QCoreApplication::processEvents();
+  QScreen* screen = QGuiApplication::primaryScreen();
+
+  const QImage grabbed = GrabScreen(screen);
+  EXPECT_EQ(grabbed.size(), screen->size() * screen->devicePixelRatio());
+  EXPECT_EQ(grabbed.pixel(250, 150), qRgb(255, 0, 0));
+  EXPECT_NE(grabbed.pixel(150, 150), qRgb(255, 0, 0));
+
+  const QByteArray session = qgetenv("XDG_SESSION_TYPE");
+  qputenv("XDG_SESSION_TYPE", "wayland");
+  EXPECT_TRUE(GrabScreen(screen).isNull());
+  qputenv("XDG_SESSION_TYPE", session);
 }
 
 }  // namespace

@@ -70,6 +70,15 @@ TEST_F(CaptureScreen, SavesTheMarkedPartOfTheScrolledPictureAsABitmap) {
   EXPECT_EQ(FrontScreen().objectName(), "Form3");
 }
 
+TEST_F(CaptureScreen, TheMainWindowComesBackAsItWas) {
+  for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowNoState}) {
+    suite.MainWindow().setWindowState(state);
+    OpenAndCapture();
+    EXPECT_EQ(suite.MainWindow().windowState(), state);
+    Click("Command1(4)");
+  }
+}
+
 TEST_F(CaptureScreen, TheRectangleGrowsRightAndDownAndBoxKeepsItSquare) {
   OpenAndCapture();
   Drag({{100, 100}, {150, 130}, {60, 170}});

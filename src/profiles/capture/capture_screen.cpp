@@ -16,9 +16,12 @@ constexpr int kLeftButton = 1;
 QPoint PlaceOf(const Mouse& mouse) { return {Pixels(qRound(mouse.x)), Pixels(qRound(mouse.y))}; }
 
 QImage GrabScreenBehind(QWidget& window) {
+  // A maximised window comes back maximised: a capture should not leave the user rearranging.
+  const Qt::WindowStates before = window.windowState();
   window.showMinimized();
   const auto come_back = qScopeGuard([&] {
-    window.showNormal();
+    window.setWindowState(before & ~Qt::WindowMinimized);
+    window.show();
     window.activateWindow();
   });
   Pause(kSecondsToLeaveTheScreen);

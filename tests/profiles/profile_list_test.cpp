@@ -164,6 +164,20 @@ TEST_F(ProfileList, IsAnsweredByTheIndexAloneWithoutTouchingColourSlots) {
   }
 }
 
+TEST_F(ProfileList, ListsAsManyProfilesAsTheSeriesHas) {
+  constexpr int kMany = 10'001;
+  MainConnection().RunScript(
+      QString("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
+              "insert into PROFIL (Kodikos, Etairia, EidosKoufomatos, EidosProfil, seires) "
+              "select 'K' || i, %2, 1, 1, '%3' from n")
+          .arg(kMany)
+          .arg(kCompany)
+          .arg(SeriesMask::Only(kHinged).Packed()));
+  Open();
+  EXPECT_EQ(List().DataRows(), kMany);
+  EXPECT_EQ(SelectedCode(), "K" + NumberText(kMany));
+}
+
 TEST_F(ProfileList, FollowsTheEditorsStepsAndSaves) {
   const int first = AddProfile("K1");
   const int second = AddProfile("K2", kHinged, {{"ID", 123456}});  // wider than the cell's mask

@@ -91,6 +91,15 @@ TEST_F(ColourGrid, APlainOkKeepsTheCurrencyAndWhatTheListsDoNotOffer) {
   EXPECT_EQ(SavedSlots()[1].discount, 1);
 }
 
+TEST_F(ColourGrid, EachNameStandsBesideItsOwnSlotWhenAColourRowIsMissing) {
+  MainConnection().Delete(
+      Query("XROMATA_PROFIL").Where("ID = ?", ColourIdBlock(kCompany).first + 1));
+  Open();
+  EXPECT_EQ(Cell(1, kColour), "Raw");
+  EXPECT_EQ(Cell(2, kColour), "");
+  EXPECT_EQ(Cell(3, kColour), "White");
+}
+
 TEST_F(ColourGrid, ThePricesReachTheProfileThatTheEditorShows) {
   AddCompany(CatalogueKind::kProfiles, kCompany, "Alfa", {ActiveSeries("Hinged")});
   const Fields frame_profile = {{"Etairia", kCompany},

@@ -286,6 +286,24 @@ TEST_F(ProfileEditor, FitsInBothLanguages) {
   }
 }
 
+TEST_F(ProfileEditor, TheMachineToolsSayThatTheyKeepNothing) {
+  const int id = AddProfile(101);
+  OpenEditor(101, {id});
+  Click("Command17");
+  QStringList shown;
+  for (const QLabel* label : FindWidget("Frame21").findChildren<QLabel*>()) {
+    if (label->isVisible()) shown << label->text();
+  }
+  EXPECT_THAT(shown, testing::Contains("Nothing that is entered here is stored with the profile."));
+  Type("Tool1Name", "Drill");
+  Click("XPButton2");
+  Click("XPButton1");
+  const Record saved = SaveAndClose();
+  for (int column = 0; column < saved.ColumnCount(); ++column) {
+    EXPECT_FALSE(saved[column].ToText().contains("Drill")) << column;
+  }
+}
+
 TEST_F(ProfileEditor, TheLinkChooserTakesThePlaceOfTheMachineTools) {
   OpenEditor(101, {AddProfile(101)});
   Click("Command17");

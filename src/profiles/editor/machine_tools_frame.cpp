@@ -22,7 +22,10 @@ void MachineToolsFrame::Open() {
 void MachineToolsFrame::LayOut() {
   std::vector<Items> rows = {{"No", "Name", "L    R     U    D", parameters_}};
   for (int number = 1; number <= kTools; ++number) rows.push_back(ToolRow(number));
-  Lay(Column({Table(rows), Stretch(), Row({XPButton2, Stretch(), XPButton1})}));
+  // The panel keeps nothing, and says so before anyone types a tool's settings into it in vain.
+  Lay(Column({Table(rows),
+              Remark(Translate("Nothing that is entered here is stored with the profile.")),
+              Stretch(), Row({XPButton2, Stretch(), XPButton1})}));
 }
 
 Items MachineToolsFrame::ToolRow(int number) {

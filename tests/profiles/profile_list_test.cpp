@@ -111,7 +111,7 @@ TEST_F(ProfileList, EachSeriesShowsItsKindsAndListsItsWindowSystem) {
   EXPECT_THAT(Codes(), ElementsAre("general"));
 
   Choose("Combo3", "Folding");
-  EXPECT_EQ(TextOf("Option1(10)"), "Top Guide");
+  EXPECT_EQ(TextOf("Option1(10)"), "Top guide");
   Click("Option1(10)");
   EXPECT_THAT(Codes(), ElementsAre("top guide"));
   Choose("Combo3", "Sliding");  // which has no eleventh kind

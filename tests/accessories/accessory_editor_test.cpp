@@ -107,14 +107,19 @@ TEST_F(AccessoryEditing, CarriesWhatItDoesNotShowAndHandsSomeOfItToANewAccessory
                                   {"YLIKO2", Line("Item")},
                                   {"YLIKO7", brown},
                                   {"YLIKO9", "001"},
-                                  {"ETAIRIESPRO", "01111"}});
+                                  {"ETAIRIESPRO", "01111"},
+                                  {"timi2", 2147483647},  // row IDs, as a transfer file has them
+                                  {"Timi3", 2147483646}});
   OpenFromMenu(MenuButton::kPlainAccessories);
   Click("Option1(9)");
   Click("Command1");
   Click("Command3");
   const QString mask = "001" + QString(96, '0');
-  ExpectStored(shown,
-               {{"YLIKO7", brown}, {"YLIKO9", "001" + QString(18, '0')}, {"ETAIRIESPRO", mask}});
+  ExpectStored(shown, {{"timi2", "2147483647"},
+                       {"Timi3", "2147483646"},
+                       {"YLIKO7", brown},
+                       {"YLIKO9", "001" + QString(18, '0')},
+                       {"ETAIRIESPRO", mask}});
 
   Click("Command2");
   Type("Text1(0)", "B");
@@ -283,6 +288,25 @@ TEST_F(AccessoryEditing, AStructuralAccessoryShowsOnlyItsOwnQuantitiesAndSeries)
   Click("Command3");
   ExpectStored(bare,
                {{"YLIKO1", Line(Quantities(""))}, {"YLIKO2", Line(Quantities(""))}, {"Text3", ""}});
+}
+
+TEST_F(AccessoryEditing, AStructuralAccessoryCanBeForEveryOneOfFortySeries) {
+  std::vector<SeriesRecord> series;
+  QString every;
+  for (int number = 1; number <= 40; ++number) {
+    series.push_back(ActiveSeries("S" + NumberText(number)));
+    every += Format(number, "00");
+  }
+  AddCompany(CatalogueKind::kProfiles, 3, "Gamma", series);
+  OpenFromMenu(MenuButton::kStructuralAccessories);
+  Choose("Combo4", "Gamma");
+  Click("Command2");
+  Type("Text1(0)", "A");
+  Click("Image2(0)");
+  Click("Command3");
+  ExpectStored(1, {{"Text3", every}});
+  Choose("Combo11", "S40");
+  EXPECT_THAT(Codes(), ElementsAre("A"));
 }
 
 TEST_F(AccessoryEditing, AStructuralAccessoryOpenedAmongAllCategoriesKeepsItsData) {

@@ -34,9 +34,28 @@ TEST_F(AccessoryScreen, EachMenuButtonListsItsOwnCatalogue) {
     EXPECT_EQ(Entries("Combo4"), companies);
     EXPECT_THAT(Codes(), ElementsAre(code));
     EXPECT_EQ(IsShown("Option1(40)"), show_all);
+    EXPECT_FALSE(FindWidget("Command13").isEnabled());  // until there is a price-list import
     Click("ReturnB");
     EXPECT_EQ(FrontScreen().objectName(), "Form3");
   }
+}
+
+TEST_F(AccessoryScreen, OffersNamedEnabledSuppliersAndMasksEveryNamedCompany) {
+  for (const auto kind : {CatalogueKind::kProfiles, CatalogueKind::kRollingShutters}) {
+    AddCompany(kind, 4, " ");
+    AddCompany(kind, 5, "Disabled");
+    SetRow(CompanyTable(kind), 5, {{"Enable", false}});
+  }
+  OpenFromMenu(MenuButton::kShutterAccessories);
+  EXPECT_THAT(Entries("Combo4"), ElementsAre("Rollo", "Persa"));
+  Click("ReturnB");
+
+  OpenFromMenu(MenuButton::kProfileAccessories);
+  EXPECT_THAT(Entries("Combo4"), ElementsAre("Alfa", "Gamma"));
+  Click("Command2");
+  Type("Text1(0)", "A");
+  Click("Command3");
+  EXPECT_EQ(Accessory(1).Text("ETAIRIESPRO").left(6), "101010");
 }
 
 TEST_F(AccessoryScreen, ListsByCategoryAndCompanyInTheOrderOfTheCodes) {

@@ -38,16 +38,18 @@ bool OffersShowAll(Catalogue catalogue) {
 }
 
 void FillSupplierList(ComboBox& list, Catalogue catalogue) {
+  // A slot without a name is no supplier, even if it has been enabled.
+  constexpr Companies kSuppliers = Companies::kEnabledAndNamed;
   switch (catalogue) {
     case Catalogue::kWithoutCompany:
       list.Clear();
       return list.AddItem("No Company", kNoCompany);
     case Catalogue::kRollingShutters:
-      return FillCompanyList(list, CatalogueKind::kRollingShutters);
+      return FillCompanyList(list, CatalogueKind::kRollingShutters, kSuppliers);
     case Catalogue::kNets:
-      return FillCompanyList(list, CatalogueKind::kNets);
+      return FillCompanyList(list, CatalogueKind::kNets, kSuppliers);
     default:
-      return FillCompanyList(list, CatalogueKind::kProfiles);
+      return FillCompanyList(list, CatalogueKind::kProfiles, kSuppliers);
   }
 }
 

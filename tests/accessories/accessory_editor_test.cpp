@@ -231,10 +231,12 @@ TEST_F(AccessoryEditing, SavesToTheRecordThatItLoadedOrAdded) {
 
   // After Apply, OK from the keyboard leaves the editor open.
   Click("Command2");
+  EXPECT_EQ(TextOf("Label8"), "");
   for (const char* code : {"N1", "N2"}) {
     Type("Text1(0)", code);
     FindWidget("Command3").setFocus();
     Press(Qt::Key_Space);
+    EXPECT_EQ(TextOf("Label8"), NumberText(edited + 1));
   }
   EXPECT_EQ(AccessoryCount(), 3);
   ExpectStored(edited + 1, {{"Kodikos", "N2"}});

@@ -49,6 +49,7 @@ void AccessoryEditor::StartNew() {
 void AccessoryEditor::Introduce(const QString& action) {
   const QString category = TranslateCaption(CategoryCaption(category_));
   SetCaption(category.isEmpty() ? action : action + ": " + category);
+  if (NewMode()) Label8.SetCaption({});  // not the ID of the accessory shown before
   Frame2.SetVisible(NewMode());
   Frame17.Frame6.SetVisible(false);  // it would cover the code
 }

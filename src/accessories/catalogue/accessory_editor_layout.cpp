@@ -17,6 +17,9 @@ AccessoryEditor::AccessoryEditor(AccessoryCatalogue catalogue, MaterialGrid& lis
   LayOut();
   ConnectBoxes();
   ConnectButtons(Command3, Command7, Command4, ve);
+  Saved += [this] {
+    if (edited_) Label8.SetCaption(NumberText(edited_->Id()));  // a new one has its ID now
+  };
 }
 
 void AccessoryEditor::LayOut() {

@@ -68,13 +68,27 @@ TEST_F(CompaniesScreen, EveryControlOfTheEditorFillsItsSlotAndShowsItAgain) {
 }
 
 TEST_F(CompaniesScreen, AChoiceAloneIsKeptWhenTheSeriesIsLeft) {
+  const int glass = AddRow("TZAMIA", {{"Kodikos", "4-16-4"}});
+  struct Case {
+    std::function<void()> choose;
+    std::function<int(const SeriesRecord&)> stored;
+    int expected;
+  };
+  const Case cases[] = {
+      {[] { Choose("Combo1", "20-13"); }, &SeriesRecord::gap_axis_class, 3},
+      {[] { Choose("Combo2", "4-16-4"); }, &SeriesRecord::initial_glass, glass},
+      {[] { Choose("Combo3", "C12"); }, &SeriesRecord::lock, 12},
+      {[] { Choose("Combo9", "Other2"); }, &SeriesRecord::corner_joint, 6},
+      {[] { Click("Option4(1)"); }, &SeriesRecord::groove_depth, 1},
+  };
   OpenScreen();
-  Choose("Combo3", "C12");
-  Choose("List2", 1);
-  Click("Option4(1)");
-  Choose("List2", 0);
-  EXPECT_EQ(DecodeSeriesRecord(StoredSeries(1)).lock, 12);
-  EXPECT_EQ(DecodeSeriesRecord(StoredSeries(2)).groove_depth, 1);
+  for (int series = 0; const auto& [choose, stored, expected] : cases) {
+    SCOPED_TRACE(expected);
+    choose();
+    Choose("List2", 1 - series);  // leaves the series without a key typed or a type clicked
+    EXPECT_EQ(stored(DecodeSeriesRecord(StoredSeries(1 + series))), expected);
+    series = 1 - series;
+  }
 }
 
 TEST_F(CompaniesScreen, OldValuesAreRebuiltAndOnlyTheShownOneIsPackedAnew) {

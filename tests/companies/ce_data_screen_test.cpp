@@ -11,7 +11,7 @@ TEST_F(CeData, ANamelessSeriesGetsAFileOfSixTrimmedLines) {
   Choose("List2", 11);
   Click("Command5");
   EXPECT_FALSE(Loaded<Form2>()->Enabled());
-  EXPECT_EQ(TextOf("Label2"), "Boreal > ");
+  EXPECT_EQ(TextOf("Label2"), "Boreal > #12-");
   Type("Text1(0)", " 9Α ");
   Type("Text1(3)", "38 dB");
   Click("Command1");

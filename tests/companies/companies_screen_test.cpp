@@ -108,6 +108,7 @@ TEST_F(CompaniesScreen, OldValuesAreRebuiltAndOnlyTheShownOneIsPackedAnew) {
 TEST_F(CompaniesScreen, AFreeSlotIsEnabledOnlyOnceItHasAName) {
   OpenScreen();
   Click("Check2");
+  EXPECT_EQ(Entries("List1").mid(0, 4), QStringList({"Αιγαίο", "#02-", "Boreal", "#04-"}));
   ToggleTick("List1", 1);
   EXPECT_FALSE(Ticked("List1", 1));
   EXPECT_FALSE(StoredRow(kTable, 2).Flag("Enable"));
@@ -119,17 +120,22 @@ TEST_F(CompaniesScreen, AFreeSlotIsEnabledOnlyOnceItHasAName) {
   EXPECT_TRUE(StoredRow(kTable, 2).Flag("Enable"));
   EXPECT_EQ(StoredRow(kTable, 2).Integer("Arithmisi"), 7);
 
+  EXPECT_EQ(TextOf("List1"), "New");
+
   Type("Text1", "");
   Click("Command1");
+  EXPECT_EQ(TextOf("List1"), "#02-");
   EXPECT_FALSE(Ticked("List1", 1));
   EXPECT_FALSE(StoredRow(kTable, 2).Flag("Enable"));
 }
 
 TEST_F(CompaniesScreen, ASeriesIsInUseOnlyWithAName) {
   OpenScreen();
+  EXPECT_EQ(Entries("List2").mid(1, 3), QStringList({"B 70", "#03-", "#04-"}));
   ToggleTick("List2", 4);
   EXPECT_FALSE(Ticked("List2", 4));
   Type("Text4", "Fifth");
+  EXPECT_EQ(TextOf("List2"), "Fifth");
   ToggleTick("List2", 4);
   ToggleTick("List2", 1);
   EXPECT_THAT(StoredSeries(5).toStdString(), testing::StartsWith("1Fifth@"));
@@ -137,6 +143,7 @@ TEST_F(CompaniesScreen, ASeriesIsInUseOnlyWithAName) {
 
   Choose("List2", 0);
   Type("Text4", "");
+  EXPECT_EQ(TextOf("List2"), "#01-");
   Click("Command1");
   EXPECT_FALSE(Ticked("List2", 0));
   EXPECT_THAT(StoredSeries(1).toStdString(), testing::StartsWith("0@"));

@@ -120,13 +120,20 @@ void Form2::SetTickQuietly(ListBox& list, int index, bool ticked) {
   list.SetTicked(index, ticked);
 }
 
+QString Form2::EntryCaption(int number, const QString& name) {
+  return name.isEmpty() ? '#' + Format(number, "00") + '-' : name;
+}
+
 void Form2::ReloadCompanies() {
   const std::vector<CompanyEntry> companies =
       LoadCompanyList(kind_, Check2.Ticked() ? Companies::kEnabled : Companies::kAll);
   company_.reset();
   List1.Clear();
+  company_names_.clear();
   for (const CompanyEntry& company : companies) {
-    List1.AddItem(company.name, company.id, company.enabled && !company.name.isEmpty());
+    List1.AddItem(EntryCaption(company.id, company.name), company.id,
+                  company.enabled && !company.name.isEmpty());
+    company_names_ << company.name;
   }
   if (companies.empty()) {
     ClearCompany();
@@ -137,7 +144,9 @@ void Form2::ReloadCompanies() {
 
 void Form2::OnCompanyClick() {
   if (list_guard_) return;
-  if (Trim(List1.Text()).isEmpty()) SetTickQuietly(List1, List1.ListIndex(), false);
+  if (company_names_.value(List1.ListIndex()).isEmpty()) {
+    SetTickQuietly(List1, List1.ListIndex(), false);  // a free slot cannot be enabled
+  }
   // Ticking the company that is shown keeps what has been typed for it.
   if (company_ && company_->Id() == SelectedCompanyId()) return;
   if (company_) {  // a tick that was not saved goes with the other edits
@@ -208,7 +217,8 @@ void Form2::SaveCompanyRecord(const QStringList& series,
 
   company_ = std::move(company);
   List3 = series;
-  List1.SetList(entry, CompanyName());
+  List1.SetList(entry, EntryCaption(company_->Id(), CompanyName()));
+  company_names_[entry] = CompanyName();
   SetTickQuietly(List1, entry, enabled);
   ShowSeriesTick();
 }

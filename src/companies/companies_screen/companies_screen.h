@@ -33,6 +33,8 @@ class Form2 : public Form {
   void SelectCatalogueKind();
   void RequestExport();
   void SetTickQuietly(ListBox& list, int index, bool ticked);
+  /// A free slot or a nameless series is listed by its number, so that the user can find it.
+  static QString EntryCaption(int number, const QString& name);
 
   // The company.
   void ReloadCompanies();
@@ -57,7 +59,8 @@ class Form2 : public Form {
 
   const CatalogueKind kind_;
 
-  ListBox& List1 = Add<ListBox>("List1", ListBox::kTicked);     // companies; ticked: enabled
+  ListBox& List1 = Add<ListBox>("List1", ListBox::kTicked);  // companies; ticked: enabled
+  QStringList company_names_;  // as stored, in the order of List1; empty for a free slot
   CheckBox& Check2 = Add<CheckBox>("Check2", "~Energa", true);  // lists only the enabled ones
   ListBox& List2 = Add<ListBox>("List2", ListBox::kTicked);     // series; ticked: in use
   QStringList List3;  // the working copy of the series records, in the order of List2

@@ -14,7 +14,8 @@ void Form2::FillSeriesList(const QStringList& records) {
   List2.Clear();
   for (const QString& record : records) {
     const SeriesRecord series = DecodeSeriesRecord(record);
-    List2.AddItem(series.name, List2.ListCount(), series.active);
+    List2.AddItem(EntryCaption(List2.ListCount() + 1, series.name), List2.ListCount(),
+                  series.active);
   }
   if (records.isEmpty()) {
     Frame3.ShowSeries({});
@@ -31,12 +32,13 @@ void Form2::OnSeriesClick() {
     shown_series_ = List2.ListIndex();
     Frame3.ShowSeries(DecodeSeriesRecord(List3.at(shown_series_)));
   }
-  if (Trim(List2.Text()).isEmpty()) SetTickQuietly(List2, shown_series_, false);
+  // A series without a name cannot be in use.
+  if (StripAt(Frame3.TypedName()).isEmpty()) SetTickQuietly(List2, shown_series_, false);
 }
 
 void Form2::OnSeriesEdited() {
   if (shown_series_ < 0) return;
-  List2.SetList(shown_series_, Frame3.TypedName());
+  List2.SetList(shown_series_, EntryCaption(shown_series_ + 1, Frame3.TypedName()));
   try {
     PackSeries();
   } catch (const Error&) {

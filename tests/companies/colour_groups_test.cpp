@@ -34,6 +34,8 @@ TEST_F(ColourGroups, ShowTheStoredMembersAndDropUnsavedTicks) {
   EXPECT_EQ(TextOf("List4"), "#2-");
 
   ToggleTick("List4", 3);
+  Click("OmasColor(0)");
+  EXPECT_THAT(TickedColours(), ElementsAre(202, 203, 204));
   Click("OmasColor(1)");
   EXPECT_THAT(TickedColours(), ElementsAre(201, 205));
   EXPECT_EQ(FindWidget("Shape3").y(), FindWidget("aaOmasColor(1)").y());

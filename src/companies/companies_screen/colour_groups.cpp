@@ -28,8 +28,12 @@ constexpr int RowTop(int group) { return kFirstRow + group * kRowPitch; }
 
 ColourGroupsFrame::ColourGroupsFrame(CatalogueKind kind) : Frame("~Xromata"), kind_(kind) {
   LayOut();
-  aaOmasColor.On(&Label::Click, [this](int group) { SelectGroup(group); });
-  OmasColor.On(&TextBox::GotFocus, [this](int group) { SelectGroup(group); });
+  // Going to the name of the group that is shown, to rename it, keeps the ticks set for it.
+  const auto select = [this](int group) {
+    if (group != CurrentColourGroup) SelectGroup(group);
+  };
+  aaOmasColor.On(&Label::Click, select);
+  OmasColor.On(&TextBox::GotFocus, select);
   Command3.Click += [this] {
     for (int index = 0; index < List4.ListCount(); ++index) List4.SetTicked(index, false);
   };
@@ -61,7 +65,7 @@ void ColourGroupsFrame::LayOut() {
   List4.Place(kListLeft, kPanelTop, kListWidth, kPanelHeight);
   List4.AddLabel(Label1[kColoursHeading]);
   Image2.Place(kToolsLeft, kPanelTop, kToolSize, kToolSize);
-  Image2.SetToolTipText("Save the colours of the group");
+  Image2.SetToolTipText("Save the colours of the group (its name is saved with the company)");
   Image1.Place(kToolsLeft, kPanelTop + kRowPitch, kToolSize, kToolSize);
   Image1.SetToolTipText("Close without saving");
   Command3.Place(kToolsLeft, kPanelTop + kPanelHeight - kToolSize, kToolSize, kToolSize);

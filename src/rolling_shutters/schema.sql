@@ -12,7 +12,7 @@ create table R_Ylika (
   Dia1       FLOAT default 0,
   Dia2       FLOAT default 0,
   Dia3       FLOAT default 0,
-  Dia4       FLOAT default 0,             -- of a drive: the ID of its axle
+  Dia4       DOUBLE default 0,            -- of a drive, the ID of its axle; of an axle, a number
   seires     VARCHAR(20) collate nocase,  -- SeriesMask
   ΕΧΑΡΤΙΜΑΤΑ TEXT collate nocase          -- extra accessories; the name is in Greek letters
 );

@@ -16,6 +16,20 @@ class RatesScreen : public ScreenTest {
   }
 };
 
+// The window keeps one caption for both tables; the value's heading and label follow the table.
+TEST_F(RatesScreen, NamesTheValueAfterTheChosenTable) {
+  const std::tuple<MenuButton, const char*, const char*> modes[] = {
+      {MenuButton::kCurrencies, "Rate", "Rate"},
+      {MenuButton::kDiscounts, "Discount", "Discount in %"}};
+  for (const auto& [button, heading, label] : modes) {
+    OpenFromMenu(button);
+    EXPECT_EQ(FrontScreen().Caption(), "Discounts");
+    EXPECT_EQ(Find<Grid>("MSFlexGrid1").Text(0, 3), heading);
+    EXPECT_EQ(TextOf("Label1(2)"), label);
+    Click("ReturnB");
+  }
+}
+
 TEST_F(RatesScreen, OpensOnTheSecondRowAndSavesTheRateUnrounded) {
   EditDollar();
   EXPECT_EQ(Find<Grid>("MSFlexGrid1").Text(2, 3), "1,08");

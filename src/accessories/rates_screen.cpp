@@ -38,6 +38,8 @@ Form11::Form11() : Form("Form11", "~Ekptoseis") {
 void Form11::OnLoad() {
   CenterForm(*window(), *this);
   TranslateForm(*this);
+  // The currencies are not to be edited under the title "Discounts".
+  if (kind_ == RateKind::kCurrencies) SetCaption(Translate("Nomismata"));
   SetupRateGridHeaders();
   FillRateGrid();
 }

@@ -16,14 +16,14 @@ class RatesScreen : public ScreenTest {
   }
 };
 
-// The window keeps one caption for both tables; the value's heading and label follow the table.
+// The caption, the value's heading and its label follow the table.
 TEST_F(RatesScreen, NamesTheValueAfterTheChosenTable) {
-  const std::tuple<MenuButton, const char*, const char*> modes[] = {
-      {MenuButton::kCurrencies, "Rate", "Rate"},
-      {MenuButton::kDiscounts, "Discount", "Discount in %"}};
-  for (const auto& [button, heading, label] : modes) {
+  const std::tuple<MenuButton, const char*, const char*, const char*> modes[] = {
+      {MenuButton::kCurrencies, "Currencies", "Rate", "Rate"},
+      {MenuButton::kDiscounts, "Discounts", "Discount", "Discount in %"}};
+  for (const auto& [button, caption, heading, label] : modes) {
     OpenFromMenu(button);
-    EXPECT_EQ(FrontScreen().Caption(), "Discounts");
+    EXPECT_EQ(FrontScreen().Caption(), caption);
     EXPECT_EQ(Find<Grid>("MSFlexGrid1").Text(0, 3), heading);
     EXPECT_EQ(TextOf("Label1(2)"), label);
     Click("ReturnB");

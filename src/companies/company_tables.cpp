@@ -42,11 +42,15 @@ Query ColoursOf(CatalogueKind kind, int company) {
 }
 
 QStringList LoadColourNames(CatalogueKind kind, int company) {
-  QStringList names;
+  QStringList names(kColoursPerCompany);
   for (const Record& colour : MainConnection().Open(ColoursOf(kind, company).Columns({"onoma"}))) {
-    names << colour.Text("onoma");
+    names[ColourSlotOf(colour, company)] = colour.Text("onoma");
   }
   return names;
+}
+
+int ColourSlotOf(const Record& colour, int company) {
+  return colour.Id() - ColourIdBlock(company).first;
 }
 
 }  // namespace lumivar

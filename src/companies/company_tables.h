@@ -43,6 +43,10 @@ std::vector<NumberedSeries> LoadSeries(CatalogueKind kind, int company, ShortRec
 
 /// The company's colour rows, in ID order.
 Query ColoursOf(CatalogueKind kind, int company);
+/// The names of the company's 100 colours, each at the place of its slot in the block; a colour
+/// row that is missing gives an empty name, so that the names after it keep their places.
 QStringList LoadColourNames(CatalogueKind kind, int company);
+/// The place in its company's block of a colour row, from 0.
+int ColourSlotOf(const Record& colour, int company);
 
 }  // namespace lumivar

@@ -93,12 +93,12 @@ void Import::FillCompanyRow(const QStringList& series) {
 }
 
 void Import::NameColours(const QStringList& names) {
-  int index = 0;
+  // By slot: a colour row missing from the slot must not move the names after it to other colours.
   for (Record& colour : main_.Open(ColoursOf(kind_, slot_).Columns({"onoma", "MyCOmada"}))) {
+    const int index = ColourSlotOf(colour, slot_);
     colour["onoma"] = names[index];
     colour["MyCOmada"] = index == 0 ? kWhiteGroup : kColouredGroup;
     colour.Update();
-    ++index;
   }
 }
 

@@ -131,6 +131,21 @@ TEST_F(CompanyTransfer, ImportFillsTheSlotAndPointsTheLinksAtTheNewAccessories) 
   EXPECT_EQ(StoredRow("PROFIL", 6).RawText("Sxima"), "last column");
 }
 
+// A colour row missing on either side leaves its name out, and every other name at its colour.
+TEST_F(CompanyTransfer, ColourNamesKeepTheirColoursWhereAColourRowIsMissing) {
+  SetRow("XROMATA_PROFIL", 260, {{"onoma", "Μπλε"}});
+  MainConnection().RunScript("delete from XROMATA_PROFIL where ID in (250, 420)");
+  const Connection file = Connect(Export());
+  EXPECT_EQ(file.Get("PROFIL", 3).RawText("MaziTou").mid(3200 + 59 * 50, 4), "Μπλε");
+
+  ImportCompanyTransferFile(suite.Root() + "/ALPHA_METAF.MDB", kProfiles, kSlot);
+  const std::pair<int, QString> names[] = {
+      {401, "Λευκό"}, {450, ""}, {460, "Μπλε"}, {500, QString(50, u'Ω')}};
+  for (const auto& [id, name] : names) {
+    EXPECT_EQ(StoredRow("XROMATA_PROFIL", id).RawText("onoma"), name) << id;
+  }
+}
+
 TEST_F(CompanyTransfer, AShutterCompanyNumbered111TravelsWithItsTwentySeries) {
   MainConnection().RunScript(
       "insert into ETAIRIES_ROLLA (ID, Seira20) values (111, 'Last');"

@@ -61,12 +61,10 @@ void ColourSlotsFrame::SetUp(const ProfileEditorContext& context) {
 }
 
 void ColourSlotsFrame::LoadSlotColourNames(CatalogueKind catalogue, int company) {
-  // Each name goes to the row of its own slot, so that a colour row missing from the block leaves
-  // its row unnamed instead of moving the names below it beside other colours' prices.
-  const int before_first = ColourIdBlock(company).first - 1;
-  for (const Record& colour :
-       MainConnection().Open(ColoursOf(catalogue, company).Columns({"onoma"}))) {
-    MSFlexGrid1.SetText(colour.Id() - before_first, kColour, colour.Text("onoma"));
+  // By slot, so that a colour row missing from the block leaves its row unnamed instead of moving
+  // the names below it beside other colours' prices.
+  for (int row = 1; const QString& name : LoadColourNames(catalogue, company)) {
+    MSFlexGrid1.SetText(row++, kColour, name);
   }
 }
 

@@ -36,8 +36,14 @@ StoredChoice::StoredChoice(ComboBox& combo) : combo_(combo) {
 }
 
 void StoredChoice::Show(int id) {
-  not_offered_ = combo_.IndexOfData(id) < 0 ? std::optional(id) : std::nullopt;
-  SelectByItemData(combo_, id);
+  const int index = combo_.IndexOfData(id);
+  not_offered_ = index < 0 ? std::optional(id) : std::nullopt;
+  combo_.SetListIndex(index);
+}
+
+void StoredChoice::Forget() {
+  not_offered_.reset();
+  if (!combo_.HasSelection()) combo_.SetListIndex(0);
 }
 
 int StoredChoice::Id() const { return not_offered_.value_or(combo_.SelectedData()); }

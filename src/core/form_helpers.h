@@ -38,7 +38,8 @@ void StoreUnlessEmpty(Field field, const TextBox& box);
 void SelectByItemData(ListControl& list, const Value& id);
 
 /// Shows a stored `ID` in a combo box and gives it back for the save. An `ID` that the list does
-/// not offer shows as the first entry, but stays what is saved until the user picks an entry.
+/// not offer leaves the box empty, so that no entry seems to be what is saved, and stays what is
+/// saved until the user picks an entry.
 class StoredChoice {
  public:
   explicit StoredChoice(ComboBox& combo);
@@ -46,8 +47,8 @@ class StoredChoice {
   StoredChoice& operator=(const StoredChoice&) = delete;
 
   void Show(int id);
-  /// From now on the selected entry counts, as for a new record.
-  void Forget() { not_offered_.reset(); }
+  /// From now on the selected entry counts, as for a new record; an empty box shows the first.
+  void Forget();
   int Id() const;
 
  private:

@@ -157,14 +157,25 @@ TEST_F(OfferScreen, SavesToTheLoadedMaterialAfterApplyTookItOutOfTheList) {
 }
 
 TEST_F(OfferScreen, KeepsADisabledSupplierUntilAnotherIsChosen) {
-  const int id = AddMaterial("A", 7);
+  const int id = AddMaterial("A", 7, {{"ETAIRIESPRO", QString(99, '0')}});
   Open();
   Click("Command1");
+  EXPECT_EQ(Find<ComboBox>("Combo3").ListIndex(), -1);
+  Click("Label6");  // by the name of the supplier that is kept
+  EXPECT_EQ(Ticks("List1"), std::vector({7}));
   Click("Command7");
   EXPECT_EQ(StoredRow(kTable, id).Integer("IDProm"), 7);
-  Choose("Combo3", "Aegean");
+
+  Click("Command4");
+  Click("Command2");  // a new material shows what it is given
+  EXPECT_EQ(TextOf("Combo3"), "Aegean");
+  Click("Command4");
+
+  Click("Command1");
+  EXPECT_EQ(TextOf("Combo3"), "");
+  Choose("Combo3", "Boreas");
   Click("Command7");
-  EXPECT_EQ(StoredRow(kTable, id).Integer("IDProm"), 1);
+  EXPECT_EQ(StoredRow(kTable, id).Integer("IDProm"), 3);
 }
 
 TEST_F(OfferScreen, StepsThroughTheListAndClosesOnAMaterialThatHasGone) {

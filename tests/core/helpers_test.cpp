@@ -90,6 +90,35 @@ TEST(FormHelpers, SelectByItemDataFallsBackToTheFirstEntry) {
   EXPECT_EQ(ListTextByItemData(combo, 9), "");
 }
 
+TEST(FormHelpers, AStoredChoiceThatIsNotOfferedShowsNoEntryAndStaysUntilTheUserPicks) {
+  ComboBox combo;
+  StoredChoice choice(combo);
+  for (const int id : {4, 7}) combo.AddItem("id " + NumberText(id), id);
+  int clicks = 0;
+  combo.Click += [&] { ++clicks; };
+
+  choice.Show(7);
+  EXPECT_EQ(combo.ListIndex(), 1);
+  EXPECT_EQ(choice.Id(), 7);
+  choice.Show(9);
+  EXPECT_EQ(combo.ListIndex(), -1);
+  EXPECT_EQ(combo.Text(), "");
+  EXPECT_EQ(choice.Id(), 9);
+  choice.Show(9);
+  EXPECT_EQ(clicks, 2);  // once for each change only
+
+  combo.setCurrentIndex(1);  // as the user does it
+  EXPECT_EQ(choice.Id(), 7);
+
+  choice.Show(9);
+  choice.Forget();  // as for a new record, which takes what it shows
+  EXPECT_EQ(combo.ListIndex(), 0);
+  EXPECT_EQ(choice.Id(), 4);
+  combo.Clear();
+  choice.Forget();
+  EXPECT_EQ(choice.Id(), 0);
+}
+
 TEST(FormHelpers, CopiesAGridWithItsHeadings) {
   Grid grid(2);
   grid.SetText(0, 0, "a");

@@ -75,10 +75,13 @@ TEST_F(ColourGrid, APlainOkKeepsTheCurrencyAndWhatTheListsDoNotOffer) {
   Open(slots, 9);
   EXPECT_EQ(TextOf("Label1(18)"), "K-100 , Frame");
   EXPECT_EQ(TextOf("Combo19"), "$");
+  EXPECT_EQ(TextOf("Combo8"), "");
   EXPECT_EQ(Cell(2, kColour), "Silver");
   EXPECT_EQ(Cell(2, kDiscount), "");
 
-  ClickCell("MSFlexGrid1", 2, kDiscount);  // shows the first discount, which nobody has chosen
+  ClickCell("MSFlexGrid1", 2, kDiscount);
+  EXPECT_EQ(TextOf("Combo20"), "");
+  Press(Qt::Key_Return);  // confirms the empty box, which stands for the discount kept
   Click("Command10");
   EXPECT_FALSE(IsShown("Frame6"));
   EXPECT_EQ(SavedSlots(), slots);
@@ -86,9 +89,26 @@ TEST_F(ColourGrid, APlainOkKeepsTheCurrencyAndWhatTheListsDoNotOffer) {
 
   Reopen();
   ClickCell("MSFlexGrid1", 2, kDiscount);
+  Choose("Combo20", "E2");
   Press(Qt::Key_Return);
+  Choose("Combo8", "-");
   Click("Command10");
-  EXPECT_EQ(SavedSlots()[1].discount, 1);
+  EXPECT_EQ(SavedSlots()[1].discount, 2);
+  EXPECT_EQ(Saved().Integer("SeiraAxias"), 0);
+}
+
+TEST_F(ColourGrid, ACurrencyThatTheListDoesNotOfferShowsNoneAndStays) {
+  ColourSlots slots;
+  slots.fill({.currency = 5, .discount = 1});
+  Open(slots);
+  EXPECT_EQ(Find<ComboBox>("Combo19").ListIndex(), -1);
+  Click("Command10");
+  EXPECT_EQ(SavedSlots()[99].currency, 5);
+
+  Reopen();
+  Choose("Combo19", "$");
+  Click("Command10");
+  EXPECT_EQ(SavedSlots()[99].currency, 2);
 }
 
 TEST_F(ColourGrid, EachNameStandsBesideItsOwnSlotWhenAColourRowIsMissing) {

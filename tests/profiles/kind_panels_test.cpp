@@ -117,6 +117,7 @@ TEST_F(KindPanels, PickersOfferTheCompanysProfilesOfTheCurrentSeries) {
   SetRow("PROFIL", frame, {{"TyposPRO1", 777}});
   OpenEditor(701, {frame});
   EXPECT_THAT(Entries("Combo7"), ElementsAre("P107 gasket", "Other series ", "Short mask "));
+  EXPECT_EQ(TextOf("Combo7"), "");  // 777 is kept, and no entry stands for it
   Choose("Combo7", 0);
   EXPECT_EQ(SaveAndClose().Integer("TyposPRO1"), gasket);
 }

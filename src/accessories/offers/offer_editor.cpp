@@ -95,10 +95,11 @@ void OfferEditor::FillLists(const std::vector<CompanyEntry>& suppliers,
 
 void OfferEditor::StartNew(int supplier) {
   contained_.Clear();
-  supplier_.Forget();
   if (supplier != 0) {
     supplier_.Show(supplier);
     Combo3.SetEnabled(false);
+  } else {
+    supplier_.Forget();  // an empty box, left by a disabled supplier, shows the first company
   }
   OpenNew(MainConnection().AddNew(kOfferMaterialTable));
 }
@@ -137,7 +138,9 @@ void OfferEditor::StoreIn(Record& material) const {
 }
 
 void OfferEditor::TickSupplierCompanies() {
-  const QString supplier = UCase(Combo3.Text());
+  // A disabled supplier is not in the box, but the profile companies list every company.
+  const QString supplier =
+      UCase(Combo3.HasSelection() ? Combo3.Text() : ListTextByItemData(List1, supplier_.Id()));
   for (int i = 0; i < List1.ListCount(); ++i) {
     List1.SetTicked(i, UCase(List1.List(i)).contains(supplier));
   }

@@ -24,10 +24,12 @@ class ProfilePicker : public ComboBox {
   /// Offers these profiles and selects the first entry.
   void FillProfileCombo(const std::vector<ProfileChoice>& profiles, Entries entries);
 
-  /// A stored profile that is not offered stays what is saved until the user picks an entry.
+  /// A stored profile that is not offered leaves the box empty, and stays what is saved until the
+  /// user picks an entry.
   void ShowStored(int id) { choice_.Show(id); }
   int Id() const { return choice_.Id(); }
-  /// For a picker without "-" that is in view: with no profile stored, the one shown counts.
+  /// For a picker without "-" that is in view: with no profile stored, the first one is shown and
+  /// counts.
   void TakeIntoUse();
 
  private:

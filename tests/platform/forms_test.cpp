@@ -78,7 +78,9 @@ TEST_F(Forms, AValueSetFromCodeRaisesItsEventOnceAndFillingIsSilent) {
   EXPECT_EQ(form.TakeLog(), "Change, Combo, Check, Option(1), List, List, Row 2");
 
   form.List.SetList(2, "renamed");
+  form.Combo.SetList(1, "renamed");
   EXPECT_EQ(form.List.SelectedData(), 'c');
+  EXPECT_EQ(form.Combo.SelectedData(), 'b');
   form.Combo.Clear();
   form.List.Clear();
   form.Combo.AddItem("first");
@@ -140,18 +142,51 @@ TEST_F(Forms, ADoubleClickThatBeganOnAnotherControlIsAPlainClick) {
 }
 
 TEST_F(Forms, EventsComeInTheirOrder) {
+  form.Combo.LostFocus += [&] { form.log << "Combo left"; };
   Click("Check");
   EXPECT_EQ(form.TakeLog(), "LostFocus, Check, MouseUp 1");
   ToggleTick("List", 1);
   EXPECT_EQ(form.TakeLog(), "List, List, MouseUp 1");
   Choose("Combo", 2);
   Choose("Combo", 2);
-  EXPECT_EQ(form.TakeLog(), "Combo, Chosen, Chosen");
+  EXPECT_EQ(form.TakeLog(), "Combo, Chosen, Chosen");  // its own pop-up does not take it away
 
   Click("Text");
+  EXPECT_EQ(form.TakeLog(), "Combo left");
   ExpectMessage("hello");
   MessageBox("hello", "title");
+  QWidget other_window;
+  other_window.show();
+  other_window.activateWindow();
+  Settle();
+  EXPECT_NE(QApplication::focusWidget(), &form.Text);
+  suite.MainWindow().activateWindow();
+  Settle();
+  EXPECT_EQ(QApplication::focusWidget(), &form.Text);
   EXPECT_EQ(form.TakeLog(), "");
+}
+
+TEST_F(Forms, ADisabledScreenTakesNoInputAndStaysBehindTheScreenThatItOpened) {
+  struct Small : Form {
+    Small() : Form("Small", "Small") {
+      SetSize(3000, 1500);
+      Lay(Column({Ok}));
+    }
+    CommandButton& Ok = Add<CommandButton>("Ok", "OK");
+  };
+  const Small& small = form.Open<Small>();
+  Settle();
+  QTest::mouseClick(&form, Qt::LeftButton, {}, {5, 5});
+  QTest::mouseClick(&form.Button, Qt::LeftButton);
+  QTest::mouseClick(&form.Check, Qt::LeftButton);
+  QTest::keyClicks(&form.Text, "x");
+  Settle();
+  EXPECT_EQ(form.TakeLog(), "");
+  EXPECT_EQ(form.Text.Text(), "");
+  const QObjectList& screens = form.parentWidget()->children();  // from bottom to top
+  EXPECT_GT(screens.indexOf(&small), screens.indexOf(&form));
+
+  Click("Ok");  // the screen in front is the one that takes input
 }
 
 TEST_F(Forms, OwnFlagsDoNotDependOnParents) {

@@ -18,7 +18,10 @@ int ShiftOf(const QInputEvent& event) {
 
 bool MovesWithinScreen(const QEvent& focus_event) {
   const Qt::FocusReason reason = static_cast<const QFocusEvent&>(focus_event).reason();
-  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+  // The first time a combo box opens its list, Qt moves the focus into it once more, for no
+  // reason that it names.
+  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+         !QApplication::activePopupWidget();
 }
 
 struct {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "platform/database/connection.h"
@@ -126,6 +129,36 @@ TEST_F(Database, UpdateKeepsWhatAnotherUserWroteOrFails) {
   EXPECT_THAT([&] { mine.Update(); }, ThrowsMessage<Error>(HasSubstr("Another user")));
   other.RunScript("delete from Items");  // also shows that the failure left no lock behind
   EXPECT_THAT([&] { mine.Update(); }, ThrowsMessage<Error>(HasSubstr("no longer exists")));
+}
+
+TEST_F(Database, AReadOnlyFileIsReadButNotWrittenAndTheRecordKeepsWhatWasAssigned) {
+  Record mine = database.Get("Items", Add("a"));
+  database.Close();
+  QFile::setPermissions(source.File(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  const QByteArray before = ReadFile(source.File());
+  {
+    // Root may write any file, so it opens this one as a user who may not.
+    constexpr uid_t kNobody = 65534;
+    const bool as_root = geteuid() == 0;
+    QFile::setPermissions(folder.path(),
+                          QFile::permissions(folder.path()) | QFile::ExeGroup | QFile::ExeOther);
+    ASSERT_TRUE(!as_root || seteuid(kNobody) == 0);
+    const auto restore = qScopeGuard([as_root] {
+      if (as_root && seteuid(0) != 0) std::abort();
+    });
+    database = Connection(source);
+  }
+  mine = database.Get("Items", mine.Id());
+
+  const auto read_only = ThrowsMessage<Error>(HasSubstr("is read-only"));
+  mine["Name"] = "b";
+  EXPECT_THAT([&] { mine.Update(); }, read_only);
+  EXPECT_EQ(mine["Name"], Value("b"));
+  EXPECT_THAT([&] { Add("c"); }, read_only);
+  EXPECT_THAT([&] { mine.Delete(); }, read_only);
+  EXPECT_THAT([&] { database.Delete(Query("Items")); }, read_only);
+  EXPECT_EQ(database.Get("Items", mine.Id()).Text("Name"), "a");
+  EXPECT_EQ(ReadFile(source.File()), before);
 }
 
 TEST_F(Database, ATransactionIsAllOrNothing) {

@@ -38,6 +38,8 @@ TEST_F(Installation, TheStockShellChecksEveryDatabaseButOnlyWithThePassword) {
   }
   for (const char* name : {kMainDatabase, kSampleDatabase, kResourceDatabase, kTransferTemplate}) {
     EXPECT_EQ(AskStockShell(data + name, password, "pragma integrity_check;"), "ok") << name;
+    // A shared folder may not serve the memory map that a write-ahead log needs.
+    EXPECT_EQ(AskStockShell(data + name, password, "pragma journal_mode;"), "delete") << name;
     EXPECT_TRUE(AskStockShell(data + name, "", "pragma integrity_check;").contains("encrypted"));
   }
 }
@@ -65,9 +67,21 @@ TEST_F(Installation, DeliversFreeSlotsWithTheirColoursAndAMatchingTemplate) {
     EXPECT_EQ(main.Count(ColoursOf(kind, 99)), 100);
     EXPECT_EQ(main.Count(ColoursOf(kind, 100)), 0);
   }
-  EXPECT_EQ(main.Count(Query("EKPTOSEIS")), 99);
+  for (const char* table : {"ETAIRIES_PROFIL2", "NOMISMATA", "EKPTOSEIS"}) {
+    EXPECT_EQ(main.Count(Query(table).Where("ID between 1 and 99")), 99) << table;
+    EXPECT_EQ(main.Count(Query(table)), 99) << table;
+  }
   EXPECT_EQ(main.Count(Query("PROM_KOU")), 6);  // one for each machining operation
-  EXPECT_EQ(main.Get("NOMISMATA", 1).Number("Isotimia"), 1);
+
+  const Record euro = main.Get("NOMISMATA", 1);
+  EXPECT_EQ(euro.Text("Symbolo"), "€");
+  EXPECT_EQ(euro.Number("Isotimia"), 1);
+  const Record no_discount = main.Get("EKPTOSEIS", 1);
+  EXPECT_EQ(no_discount.Text("Symbolo"), "0%");
+  EXPECT_EQ(no_discount.Number("Isotimia"), 0);
+  for (const char* table : {"NOMISMATA", "EKPTOSEIS"}) {
+    EXPECT_EQ(main.Count(Query(table).Where("ID > 1 and Symbolo is null")), 98) << table;
+  }
 
   const QString definitions =
       "select sql from sqlite_master where name in ('PROFIL', 'DIAFORA') order by name;";
@@ -79,14 +93,49 @@ TEST_F(Installation, ASecondRunRenewsTheTranslationsAndKeepsEverythingElse) {
   suite.Connect(kMainDatabase).RunScript("update NOMISMATA set Symbolo = 'own'");
   suite.Connect(kResourceDatabase).RunScript("update glossa set english = 'stale'");
   const QByteArray catalogue = ReadFile(data + kMainDatabase);
+  const QString drawing = data + "/ppic/PlomrasProf/00001.JPG";
+  WriteFile(drawing, "the user's drawing");
 
   EXPECT_THROW(SetUpSuite(suite.Root(), {.password = "another password"}), Error);
   EXPECT_THAT(SetUpSuite(suite.Root(), {}), testing::IsEmpty());
   EXPECT_THAT(SetUpSuite(suite.Root(), {.catalogue = Catalogue::kSample}), testing::SizeIs(1));
   EXPECT_EQ(ReadFile(data + kMainDatabase), catalogue);
+  EXPECT_EQ(ReadFile(drawing), "the user's drawing");
   EXPECT_EQ(ReadDatabasePassword(data), password);
   suite.Start();
   EXPECT_EQ(Translate("Ylika"), "Materials");
+}
+
+TEST_F(Installation, SetsTheParametersThatItIsGivenAndKeepsTheOthers) {
+  struct Parameters {
+    bool use_network_database;
+    QString network_database;
+    int language;
+    int font_charset;
+  };
+  const auto stored = [&] {
+    const Connection resources = suite.Connect(kResourceDatabase);
+    const auto value = [&](const char* table, int id) {
+      return resources.Get(table, id).ValueIfAny("Timi");
+    };
+    return Parameters{value("pm_boolean", 3).ToBool(), value("pm_keimeno250", 8).ToText(),
+                      value("pm_integer", 11).ToInteger(), value("pm_integer", 15).ToInteger()};
+  };
+  const auto expect = [&](const Parameters& wanted) {
+    const Parameters parameters = stored();
+    EXPECT_EQ(parameters.use_network_database, wanted.use_network_database);
+    EXPECT_EQ(parameters.network_database, wanted.network_database);
+    EXPECT_EQ(parameters.language, wanted.language);
+    EXPECT_EQ(parameters.font_charset, wanted.font_charset);
+  };
+
+  expect({false, "", 2, 0});  // the model suite was set up with --language en
+  SetUpSuite(suite.Root(), {.language = 1, .network_database = "/mnt/office/dorvo.mdb"});
+  expect({true, "/mnt/office/dorvo.mdb", 1, 0});
+  SetUpSuite(suite.Root(), {});
+  expect({true, "/mnt/office/dorvo.mdb", 1, 0});
+  SetUpSuite(suite.Root(), {.network_database = ""});
+  expect({false, "", 1, 0});
 }
 
 TEST_F(Installation, ALostPasswordIsNotReplacedByANewOne) {

@@ -44,9 +44,10 @@ TEST_F(Installation, TheStockShellChecksEveryDatabaseButOnlyWithThePassword) {
   }
 }
 
-TEST_F(Installation, EveryColumnHasATypeThatTheProgramKnows) {
+TEST_F(Installation, EveryColumnHasATypeThatTheProgramKnowsAndNoIdIsGivenTwice) {
   static const QRegularExpression kKnown(
-      R"(^\S+\s+(INTEGER primary key.*|(BOOLEAN|TINYINT|SMALLINT|INTEGER|FLOAT|DOUBLE)\s+default 0|)"
+      R"(^\S+\s+(INTEGER primary key autoincrement|)"
+      R"((BOOLEAN|TINYINT|SMALLINT|INTEGER|FLOAT|DOUBLE)\s+default 0|)"
       R"((VARCHAR\(\d+\)|TEXT)\s+collate nocase)$)");
   QString sql = AskStockShell(data + kMainDatabase, password,
                               "select sql from sqlite_master where sql like 'create table%' and "

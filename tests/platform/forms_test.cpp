@@ -220,6 +220,8 @@ TEST_F(Forms, TabFollowsTheLayoutAndSkipsWhatAFrameCovers) {
 
 TEST_F(Forms, TheGridFollowsTheKeyboardButNotItsEditorsKeys) {
   form.Cells.SelectRow(1);
+  EXPECT_EQ(form.Cells.ColWidth(0), 1);
+  EXPECT_EQ(form.Cells.CurrentCol(), 1);  // the hidden column is passed over
   form.Cells.SetFocus();
   Press(Qt::Key_Down);
   EXPECT_EQ(form.Cells.CurrentRow(), 2);
@@ -333,6 +335,15 @@ TEST_F(Forms, AScreenWhoseLoadFailsLeavesItsOpenerUsable) {
   EXPECT_THROW(form.Open<Failing>(), Error);
   EXPECT_EQ(Loaded<Failing>(), nullptr);
   EXPECT_TRUE(form.Enabled());
+}
+
+TEST_F(Forms, TheLookIsLightAndTheFontHasGreek) {
+  EXPECT_EQ(QFontInfo(form.Text.font()).family(), "Liberation Sans");
+  for (const QChar letter : QStringView(u"ΆάΩωςΐ€"))
+    EXPECT_TRUE(QFontMetrics(form.Text.font()).inFont(letter));
+  EXPECT_GT(form.palette().color(QPalette::Window).lightness(), 220);
+  EXPECT_GT(form.Text.palette().color(QPalette::Base).lightness(), 220);
+  EXPECT_LT(form.Text.palette().color(QPalette::Text).lightness(), 80);
 }
 
 TEST_F(Forms, PicturesLoadByContent) {

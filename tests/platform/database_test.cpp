@@ -142,7 +142,7 @@ TEST_F(Database, AReadOnlyFileIsReadButNotWrittenAndTheRecordKeepsWhatWasAssigne
     const bool as_root = geteuid() == 0;
     QFile::setPermissions(folder.path(),
                           QFile::permissions(folder.path()) | QFile::ExeGroup | QFile::ExeOther);
-    ASSERT_TRUE(!as_root || seteuid(kNobody) == 0);
+    if (as_root && seteuid(kNobody) != 0) GTEST_SKIP() << "root here cannot act as another user";
     const auto restore = qScopeGuard([as_root] {
       if (as_root && seteuid(0) != 0) std::abort();
     });

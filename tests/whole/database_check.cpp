@@ -101,6 +101,7 @@ std::vector<Layout> MakeLayouts() {
     {{"YlikaProsf"}, {"KATASKEVES"}, Flags(24)},
     {{"M_GenExa"}, {"Eos12LB", "Eos12RB"}, Slots(16, Decimal(3, 1))},
     {{"M_GenExa"}, {"Eos12LC"}, Slots(2, Decimal(3, 1))},
+    {{"R_Ylika"}, {"seires"}, Flags(20)},
 
     {{"PROFIL"}, {"seires"}, Flags(40)},
     {{"PROFIL"}, {"seires"}, Flags(20) + "0{20}", "Katigoria <> 0"},
@@ -110,7 +111,7 @@ std::vector<Layout> MakeLayouts() {
     {{"PROFIL"}, {"AdData50"}, Flags(3) + Decimal(2, 1) + "0{10}", hinged("1")},
     {{"PROFIL"}, {"AdData50"}, Flags(3) + "0{10}", hinged("2, 9")},
     {{"PROFIL"}, {"AdData50"}, "[0-4]" + Flags(2) + id + "0{5}", hinged("5") + " or " + sliding("3")},
-    {{"PROFIL"}, {"AdData50"}, Flags(2), hinged("7")},
+    {{"PROFIL"}, {"AdData50"}, Flags(2), hinged("7") + " or " + sliding("8")},
     {{"PROFIL"}, {"AdData50"}, Slots(3, id) + "[0-3]" + Decimal(2, 1), sliding("1")},
     {{"PROFIL"}, {"AdData50"}, Slots(9, id) + Flags(4) + "[0-3]", sliding("2")},
     {{"PROFIL"}, {"Sxima"}, Slots(2, id) + Flags(2) + "000XXXXX", sliding("2")},

@@ -229,12 +229,28 @@ TEST_F(DatabaseCheckTest, PassesTheSampleAndNoticesOneShiftedCharacter) {
   EXPECT_FALSE(check.HasChanged());
 
   const Connection other = suite.Connect(kMainDatabase);
-  for (const QString field : {"ETAIRIES_PROFIL.Seira1", "XROMATA_PROFIL.SynTim", "DIAFORA.YLIKO3",
-                              "PROFIL.Xromata", "PROFIL.MaziTou"}) {
-    // The first character moves to the end, so the length alone does not tell.
-    other.RunScript(QString("update %1 set %2 = substr(%2, 2) || substr(%2, 1, 1)")
-                        .arg(field.section('.', 0, 0), field.section('.', 1)));
-    EXPECT_TRUE(check.HasChanged());
+  // The first character moves to the end, so the length alone does not tell.
+  const auto shifted = [](const QString& column) {
+    return QString("substr(%1, 2) || substr(%1, 1, 1)").arg(column);
+  };
+  const struct {
+    QString field;
+    QString changed_to;
+    QString rows = "1";
+  } kCases[] = {
+      {"ETAIRIES_PROFIL.Seira1", shifted("Seira1")},
+      {"XROMATA_PROFIL.SynTim", shifted("SynTim")},
+      {"DIAFORA.YLIKO3", shifted("YLIKO3")},
+      {"PROFIL.Xromata", shifted("Xromata")},
+      {"PROFIL.MaziTou", shifted("MaziTou")},
+      {"R_Ylika.seires", "substr(seires, 2)"},
+      // A sliding series' addition, whose two flags have no slots around them to shift.
+      {"PROFIL.AdData50", "'1'", "EidosKoufomatos = 2 and EidosProfil = 8"},
+  };
+  for (const auto& [field, changed_to, rows] : kCases) {
+    other.RunScript(QString("update %1 set %2 = %3 where %4")
+                        .arg(field.section('.', 0, 0), field.section('.', 1), changed_to, rows));
+    EXPECT_TRUE(check.HasChanged()) << field.toStdString();
     EXPECT_THAT(check.PackingFaults().filter(field + " of row"), testing::Not(IsEmpty()))
         << field.toStdString();
   }

@@ -177,5 +177,16 @@ TEST_F(FirstSteps, LeadFromAnEmptyCatalogueToAPricedAndLinkedProfile) {
   EXPECT_EQ(Mid(profile.Text("MaziTou"), 4, 6), "000001");
 }
 
+// "To look at a filled catalogue instead, open Special, then Dorvo, and choose dorvo-sample.mdb."
+TEST_F(FirstSteps, TheSampleIsOneSwitchAway) {
+  ClickOn("Special");
+  ClickOn("Dorvo");
+  Choose("File1", "dorvo-sample.mdb");
+  ClickOn("OK");
+  ClickOn("Windows and doors");
+  ClickOn("Profile companies");
+  EXPECT_THAT(Entries("List1").filter("Κυανίτης"), testing::SizeIs(1));
+}
+
 }  // namespace
 }  // namespace lumivar::test

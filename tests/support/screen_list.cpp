@@ -139,6 +139,7 @@ std::vector<ListedScreen> MakeList() {
     {"accessory-new", "accessories", {"Command2"}, "Frame1", cancel, kSample},
     {"accessory-editor", "accessories", {ShowCategory(Category::kMeetingStileCaps), "Command1"}, "Frame1", cancel, kSample},
     {"accessory-variant-rates", "accessory-editor", {"Image1(0)"}, "Frame6"},
+    {"pvc-reinforcement-editor", "accessories", {Pick("Combo4", "Λευκάνθη"), ShowCategory(Category::kPvcReinforcements), "Command1"}, "Frame1", cancel, kSample},
     {"corner-joints", "accessories", {ShowCategory(Category::kCornerJoints)}, "MSFlexGrid1"},
     {"corner-joint-editor", "corner-joints", {Cell("MSFlexGrid1", 3, 2), "Command1"}, "Frame1", cancel, kSample},
     {"corner-joint-tool", "", {kProfileAccessories, ShowCategory(Category::kCornerJoints), DoubleClick("Label4")}, "Form41", back, kSample},

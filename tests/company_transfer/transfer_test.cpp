@@ -8,6 +8,7 @@
 #include "platform/system/files.h"
 #include "profiles/accessory_link.h"
 #include "support/screen_test.h"
+#include "whole/database_check.h"
 
 namespace lumivar::test {
 namespace {
@@ -238,6 +239,7 @@ TEST_F(CompanyTransfer, AKilledImportLeavesAllOfTheCompanyOrNoneOfIt) {
     ImportAndDie(path, ++slot, reports, microseconds);
     EXPECT_THAT(parts_of(slot), testing::AnyOf(all, none)) << "killed after " << microseconds;
   }
+  EXPECT_THAT(DatabaseCheck(suite.Root() + kDataFolder).IntegrityFaults(), testing::IsEmpty());
   ImportCompanyTransferFile(path, kProfiles, 11);  // both files are still sound
   EXPECT_EQ(parts_of(11), all);
 }

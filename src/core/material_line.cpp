@@ -13,9 +13,9 @@ constexpr std::string_view kPriceMask = "0000.00";
 constexpr std::string_view kRateMask = "00";
 constexpr std::string_view kQuantityMask = "00000";
 
-uint8_t ReadRateId(SlotReader& slots) {
+int ReadRateId(SlotReader& slots) {
   const int id = slots.Integer(kRateMask);
-  return std::in_range<uint8_t>(id) ? id : 0;
+  return id < 0 ? 0 : id;
 }
 
 }  // namespace

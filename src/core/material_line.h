@@ -17,8 +17,8 @@ struct MaterialLine {
   QString code;
   QString store_code;
   float price = 0;
-  uint8_t currency = 0;  ///< `NOMISMATA`.`ID`
-  uint8_t discount = 0;  ///< `EKPTOSEIS`.`ID`
+  int currency = 0;  ///< `NOMISMATA`.`ID`; the writer refuses one of more than two digits
+  int discount = 0;  ///< `EKPTOSEIS`.`ID`
   int quantity = 0;
 
   bool operator==(const MaterialLine&) const = default;

@@ -16,8 +16,8 @@ struct ColourSlot {
   QString code = {};
   QString store_code = {};
   float price = 1;
-  uint8_t currency = 1;  ///< `NOMISMATA`.`ID`
-  uint8_t discount = 0;  ///< `EKPTOSEIS`.`ID`
+  int currency = 1;  ///< `NOMISMATA`.`ID`
+  int discount = 0;  ///< `EKPTOSEIS`.`ID`
   std::optional<double> bar_length = {};
 
   bool operator==(const ColourSlot&) const = default;

@@ -39,6 +39,7 @@ TEST(MaterialLines, AreAlways106Characters) {
             106);
   for (const MaterialLine& misfit :
        {MaterialLine{.price = 9999.996f}, MaterialLine{.price = -1}, MaterialLine{.currency = 100},
+        MaterialLine{.currency = 300}, MaterialLine{.discount = 256},
         MaterialLine{.quantity = 100000}}) {
     EXPECT_THROW(PackMaterialLine(misfit), Error);
   }

@@ -34,6 +34,9 @@ TEST(ColourSlotFormat, RefusesWhatWouldShiftOrLoseAField) {
   EXPECT_THROW(PackColourSlot({.code = "1234567890123456", .bar_length = 1200}), Error);
   EXPECT_THROW(PackColourSlot({.bar_length = 10000}), Error);
   EXPECT_THROW(PackColourSlot({.price = 10000}), Error);
+  // A rate row added beyond the delivered 99 must not reach the slot as another, wrapped, ID.
+  EXPECT_THROW(PackColourSlot({.currency = 300}), Error);
+  EXPECT_THROW(PackColourSlot({.discount = 256}), Error);
 }
 
 }  // namespace

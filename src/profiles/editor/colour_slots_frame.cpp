@@ -127,8 +127,8 @@ QString ColourSlotsFrame::PackRow(int row) const {
   ColourSlot slot = {.code = cell(kCode),
                      .store_code = cell(kStoreCode),
                      .price = RequirePrice(cell(kPrice), names.price),
-                     .currency = static_cast<uint8_t>(currency_.Id()),
-                     .discount = static_cast<uint8_t>(discounts_[row - 1])};
+                     .currency = currency_.Id(),
+                     .discount = discounts_[row - 1]};
   if (!cell(kBarLength).isEmpty()) {
     slot.bar_length = RequireNumber(cell(kBarLength), names.bar_length);
   }

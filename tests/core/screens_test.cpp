@@ -137,6 +137,15 @@ TEST_F(DatabaseSwitcher, SwitchesAndReloadsTheRatesOrKeepsTheCurrentDatabase) {
   EXPECT_EQ(FrontScreen().objectName(), "Form3");
   EXPECT_EQ(StoredRow("NOMISMATA", 1).Text("Symbolo"), "£");
   EXPECT_EQ(CurrencyTable().front().Symbolo, "£");
+
+  // The file that is open now is offered too, and choosing it opens it afresh.
+  OpenFromMenu(MenuButton::kDatabaseSwitcher);
+  Choose("File1", "DORV2.MDB");
+  Click("XPButton1");
+  EXPECT_EQ(FrontScreen().objectName(), "Form3");
+  SetRow("NOMISMATA", 1, {{"Symbolo", "$"}});
+  EXPECT_EQ(StoredRow("NOMISMATA", 1).Text("Symbolo"), "$");
+  EXPECT_EQ(suite.Connect("/DORV2.MDB").Find("NOMISMATA", 1)->Text("Symbolo"), "$");
 }
 
 using MacroList = ScreenTest;

@@ -172,6 +172,9 @@ TEST_F(RateCaches, OfferOnlyRowsWithASymbolAndAtMost99) {
   MainConnection().RunScript("drop table EKPTOSEIS");
   LoadRateTables();
   EXPECT_TRUE(DiscountTable().empty());
+  FillRateCombo(combo, RateKind::kDiscounts);
+  EXPECT_EQ(combo.ListCount(), 0);
+  EXPECT_EQ(combo.ListIndex(), -1);
 }
 
 }  // namespace

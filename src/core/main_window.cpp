@@ -44,6 +44,13 @@ void MDIForm1::resizeEvent(QResizeEvent* event) {
   FitMenu();
 }
 
+// A window that comes back from the task bar keeps the size it had, and so hears of no resize; the
+// menu, which was left alone while the window was minimised, must still be fitted to it.
+void MDIForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) FitMenu();
+}
+
 void MDIForm1::closeEvent(QCloseEvent* event) {
   // If even the question cannot be translated, the user must still be able to leave.
   bool leave = true;

@@ -45,6 +45,16 @@ TEST_F(MainWindow, KeepsItsSmallestSizeAndTheMenuSizedToIt) {
   suite.MainWindow().resize(1500, 900);
   Settle();
   EXPECT_EQ(Loaded<Form3>()->geometry(), QRect(0, 0, 1200 - 20, 764 - 67));
+
+  // Restored, also from a start in the minimised state, it fits the menu again.
+  suite.MainWindow().setWindowState(Qt::WindowNoState);
+  Settle();
+  EXPECT_EQ(Loaded<Form3>()->geometry(), QRect(0, 0, 1500 - 20, 900 - 67));
+  SetRegistryValue(kPlacementKey, "startform", "000000000015255114601");
+  suite.Start();
+  suite.MainWindow().setWindowState(Qt::WindowNoState);
+  Settle();
+  EXPECT_EQ(Loaded<Form3>()->geometry(), QRect(0, 0, 1017 - 20, 764 - 67));
 }
 
 TEST_F(MainWindow, AsksBeforeClosingAndStoresItsPlaceEitherWay) {

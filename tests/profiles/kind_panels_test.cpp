@@ -257,6 +257,29 @@ TEST_F(KindPanels, HookValuesStayWithTheirSeries) {
   EXPECT_EQ(SaveAndClose().Text("AdData50"), unused.repeated(7) + "0");
 }
 
+TEST_F(KindPanels, TicksTheSeriesOfAShortMaskAndGivesHookRowsToThoseFlaggedOne) {
+  // The sliding series offered are 2, 4 and 5.
+  const std::tuple<QString, std::vector<bool>, QStringList> cases[] = {
+      {"01010" + Zeros(15), {true, true, false}, {"02. Ionian 80", "04. Olympus 160"}},
+      {"01010" + Zeros(10), {false, false, false}, {}},
+      {"02001" + Zeros(35), {true, false, true}, {"05. Ionian 120"}},
+  };
+  for (const auto& [mask, ticks, rows] : cases) {
+    SCOPED_TRACE(mask.toStdString());
+    OpenEditor(204, {AddProfile(204, {{"seires", mask}})});
+    for (int entry = 0; entry < std::ssize(ticks); ++entry) {
+      EXPECT_EQ(Find<ListBox>("List1").Ticked(entry), ticks[entry]) << entry;
+    }
+    QStringList shown;
+    for (int row = 0; row < 12; ++row) {
+      const QString label = QString("Label7(%1)").arg(row);
+      if (IsShown(label)) shown << TextOf(label);
+    }
+    EXPECT_EQ(shown, rows);
+    Click("ReturnB");
+  }
+}
+
 TEST_F(KindPanels, OnlyTheHookRowsThatAreStoredTakeInput) {
   context.series.clear();
   for (int number = 1; number <= 14; ++number) {

@@ -36,7 +36,8 @@ TransferSeriesBlock UnpackTransferSeriesBlock(const QString& packed, CatalogueKi
 }
 
 bool IsBlockOfOtherCatalogue(const QString& packed, CatalogueKind kind) {
-  // A block may be shorter than a full one, since it has a name only for each colour row there is.
+  // Every block that this program writes is full, but a file written elsewhere may have a name only
+  // for each colour row there was. The rolling-shutter and the net blocks are alike in length.
   constexpr int kWithFewSeries = FullBlockLength(CatalogueKind::kRollingShutters);
   return kind == CatalogueKind::kProfiles ? Len(packed) == kWithFewSeries
                                           : Len(packed) > kWithFewSeries;

@@ -356,5 +356,31 @@ TEST_F(AccessoryEditing, ARollingShutterAccessoryStoresItsLinksAsTheyAreShown) {
   EXPECT_THAT(Entries("List4(1)"), IsEmpty());
 }
 
+// Rows that the price-list import and the quick new accessory add leave every packed field Null.
+TEST_F(AccessoryEditing, ARowWithoutPackedFieldsIsSavedWhole) {
+  const QString named_companies = "101" + QString(96, '0');
+  const std::tuple<MenuButton, int, QString, QString> kCases[] = {
+      {MenuButton::kStructuralAccessories, 42, Line(Quantities("")), Line(Quantities(""))},
+      {MenuButton::kShutterAccessories, 81, Line("", "0", "00000000"), Line("", "0")},
+  };
+  for (const auto& [catalogue, category, first_line, second_line] : kCases) {
+    SCOPED_TRACE(category);
+    AddAccessory(category, "A", {{"YLIKO1", Line(Quantities("0109"), "1", "02030401")}});
+    const int bare = AddAccessory(category, "B");
+    OpenFromMenu(catalogue);
+    ClickCell("MSFlexGrid1", 1, 1);
+    Click("Command1");
+    Click("Command4");
+    ClickCell("MSFlexGrid1", 2, 1);
+    Click("Command1");
+    Click("Command3");
+    ExpectStored(bare, {{"YLIKO1", first_line},
+                        {"YLIKO2", second_line},
+                        {"YLIKO9", QString(21, '1')},
+                        {"ETAIRIESPRO", named_companies}});
+    Click("ReturnB");
+  }
+}
+
 }  // namespace
 }  // namespace lumivar::test

@@ -131,7 +131,7 @@ TEST_F(AccessoryEditing, CarriesWhatItDoesNotShowAndHandsSomeOfItToANewAccessory
                            {"Axia", "0,01"},
                            {"YLIKO2", Line()},
                            {"YLIKO7", Line()},
-                           {"YLIKO8", Line()},
+                           {"YLIKO8", Line("0")},
                            {"YLIKO9", QString(21, '1')},
                            {"ETAIRIESPRO", mask}});
 
@@ -376,6 +376,7 @@ TEST_F(AccessoryEditing, ARowWithoutPackedFieldsIsSavedWhole) {
     Click("Command3");
     ExpectStored(bare, {{"YLIKO1", first_line},
                         {"YLIKO2", second_line},
+                        {"YLIKO8", Line("0")},
                         {"YLIKO9", QString(21, '1')},
                         {"ETAIRIESPRO", named_companies}});
     Click("ReturnB");

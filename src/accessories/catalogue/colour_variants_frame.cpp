@@ -21,7 +21,6 @@ ColourVariantsFrame::ColourVariantsFrame() : Frame("~Colour variants") {
   Frame6.Lay(Row({Table(rates), Stretch(), Aligned(Image1[kCloseRates], Qt::AlignTop)}));
   Frame6.SetVisible(false);
 
-  Check3.Click += [this] { variants_[kBlack].carried.description = NumberText(Check3.Value()); };
   Image1.On(&ImageBox::Click, [this](int index) { Frame6.SetVisible(index == kOpenRates); });
 }
 
@@ -52,8 +51,12 @@ void ColourVariantsFrame::StoreIn(Record& accessory) const {
     Store(accessory["Axia" + variant.suffix], price);
     accessory["NomID" + variant.suffix] = variant.currency.SelectedData();
     accessory["EkpID" + variant.suffix] = variant.discount.SelectedData();
+    // The black line's description is the colour flag, "1" or "0" as the box shows it, even
+    // where an imported row or a new accessory left it empty.
+    const QString description = variant.line == kBlackVariantLine ? NumberText(Check3.Value())
+                                                                  : variant.carried.description;
     accessory[ItemLineColumn(variant.line)] =
-        PackMaterialLine({.description = variant.carried.description,
+        PackMaterialLine({.description = description,
                           .code = Trim(Text3[variant.line].Text()),
                           .store_code = Trim(Text4[variant.line].Text()),
                           .price = static_cast<float>(price.Number()),

@@ -42,6 +42,7 @@ class Import {
   const ProgressReport& report_;
   const Connection& main_ = MainConnection();
   const Connection file_;
+  const qint64 file_kib_;
   QString company_name_;
   TransferMarkerRow marker_;
 
@@ -51,7 +52,11 @@ class Import {
 };
 
 Import::Import(const QString& path, CatalogueKind kind, int slot, const ProgressReport& report)
-    : kind_(kind), slot_(slot), report_(report), file_(MainConnectionString().WithFile(path)) {
+    : kind_(kind),
+      slot_(slot),
+      report_(report),
+      file_(MainConnectionString().WithFile(path)),
+      file_kib_(QFileInfo(path).size() / 1024) {
   const QString file_name = QFileInfo(path).fileName();
   const std::optional<TransferMarkerRow> marker = FindTransferMarkerRow(file_);
   if (!marker) throw Error("The file %1 does not hold an exported company.", {file_name});
@@ -65,6 +70,9 @@ Import::Import(const QString& path, CatalogueKind kind, int slot, const Progress
 }
 
 TransferProgress Import::Run() {
+  // The catalogue gains about as many pages as the file has, and the pages of the profiles change
+  // again when their links are remapped. Kept in memory, each is encrypted once, at the commit.
+  const LargerPageCache pages(main_, file_kib_ * 3 / 2);
   Transaction in_file(file_);
   Transaction in_main(main_);
   const TransferSeriesBlock block = UnpackTransferSeriesBlock(marker_.block, kind_);

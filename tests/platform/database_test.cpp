@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -188,6 +189,30 @@ TEST_F(Database, NothingIsWrittenAfterTheLibraryGaveUpATransaction) {
   EXPECT_THROW(Add("b"), Error);
   EXPECT_THROW(transaction.Commit(), Error);
   EXPECT_EQ(database.Count(Query("Items")), 0);
+}
+
+TEST_F(Database, ALargerPageCacheKeepsABigTransactionOutOfTheFileUntilItCommits) {
+  const auto file_size = [&] { return QFileInfo(source.File()).size(); };
+  const auto add_5_mb = [&] {
+    for (int i = 0; i < 100; ++i) {
+      Record row = database.AddNew("Items");
+      row["Memo"] = QString(50'000, 'x');
+      row.Update();
+    }
+  };
+  {
+    const LargerPageCache pages(database, 20'000);
+    Transaction transaction(database);
+    const qint64 before = file_size();
+    add_5_mb();
+    EXPECT_EQ(file_size(), before);
+    transaction.Commit();
+  }
+  // Past its end the cache is as small as before, and pages go out before the commit.
+  const Transaction transaction(database);
+  const qint64 before = file_size();
+  add_5_mb();
+  EXPECT_GT(file_size(), before);
 }
 
 TEST_F(Database, ARecordDoesNotWriteAfterItsConnectionWasReplaced) {

@@ -1,5 +1,8 @@
 #include "platform/database/connection.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/database/session.h"
 
 namespace lumivar {
@@ -107,6 +110,15 @@ const std::shared_ptr<Session>& Connection::OpenSession() const {
   if (!session_) throw Error("The database is not open.");
   return session_;
 }
+
+LargerPageCache::LargerPageCache(const Connection& connection, qint64 kib)
+    : session_(connection.OpenSession()), previous_(session_->CacheSetting()) {
+  const qint64 kept =
+      previous_ < 0 ? -qint64{previous_} : qint64{previous_} * session_->PageSize() / 1024;
+  if (kib > kept) session_->SetCacheSetting(-static_cast<int>(std::min<qint64>(kib, INT_MAX)));
+}
+
+LargerPageCache::~LargerPageCache() { session_->SetCacheSetting(previous_); }
 
 Transaction::Transaction(std::shared_ptr<Session> session) : session_(std::move(session)) {
   session_->Begin();

@@ -66,10 +66,26 @@ class Connection {
 
  private:
   friend class Transaction;
+  friend class LargerPageCache;
   const std::shared_ptr<Session>& OpenSession() const;
 
   std::shared_ptr<Session> session_;
   mutable QHash<QString, std::vector<Value>> defaults_;  // by table
+};
+
+/// Lets the database keep at least `kib` KiB of pages in memory while it lives. A transaction that
+/// changes more pages than fit writes some of them out before it commits, and has them read back
+/// when it changes them again, each time through the cipher.
+class LargerPageCache {
+ public:
+  LargerPageCache(const Connection& connection, qint64 kib);
+  ~LargerPageCache();
+  LargerPageCache(const LargerPageCache&) = delete;
+  LargerPageCache& operator=(const LargerPageCache&) = delete;
+
+ private:
+  std::shared_ptr<Session> session_;
+  int previous_;
 };
 
 /// Makes several writes one: all of them after Commit, none if it goes out of scope before.

@@ -110,6 +110,16 @@ int Session::LastInsertedId() const {
 
 int Session::ChangedRows() const { return sqlite3_changes(Handle()); }
 
+int Session::CacheSetting() { return ReadPragma("pragma cache_size"); }
+
+int Session::PageSize() { return ReadPragma("pragma page_size"); }
+
+void Session::SetCacheSetting(int setting) noexcept {
+  if (!IsOpen()) return;
+  const std::string sql = "pragma cache_size = " + std::to_string(setting);
+  sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
 void Session::Begin() {
   RequireUsable();
   Statement(*this, depth_ == 0 ? "begin immediate" : "savepoint nested").Step();
@@ -136,6 +146,12 @@ Session::Prepared::~Prepared() { sqlite3_finalize(handle); }
 sqlite3* Session::Handle() const {
   if (!IsOpen()) throw Error("The database is not open.");
   return handle_;
+}
+
+int Session::ReadPragma(const char* pragma) {
+  Statement statement(*this, pragma);
+  statement.Step();
+  return statement.Read(0, TableColumn::Type::kLong).ToInteger();
 }
 
 void Session::Check(int result) const {

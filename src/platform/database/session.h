@@ -33,6 +33,11 @@ class Session {
   int LastInsertedId() const;
   int ChangedRows() const;
 
+  /// How many pages the session keeps in memory: KiB when negative, else pages of PageSize bytes.
+  int CacheSetting();
+  int PageSize();
+  void SetCacheSetting(int setting) noexcept;
+
   /// Transactions nest; only the outermost one takes the file's write lock and commits.
   void Begin();
   void Commit();
@@ -54,6 +59,7 @@ class Session {
 
   sqlite3* Handle() const;
   void Check(int result) const;
+  int ReadPragma(const char* pragma);
 
   QString file_;
   sqlite3* handle_ = nullptr;

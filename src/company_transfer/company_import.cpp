@@ -1,6 +1,7 @@
 #include "company_transfer/company_import.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "companies/colour_group_names.h"
 #include "companies/company_tables.h"
@@ -72,7 +73,9 @@ Import::Import(const QString& path, CatalogueKind kind, int slot, const Progress
 TransferProgress Import::Run() {
   // The catalogue gains about as many pages as the file has, and the pages of the profiles change
   // again when their links are remapped. Kept in memory, each is encrypted once, at the commit.
-  const LargerPageCache pages(main_, file_kib_ * 3 / 2);
+  // Up to a bound: a file larger than that writes some pages out before the commit, as it would.
+  constexpr qint64 kMostCachedKib = 256 * 1024;
+  const LargerPageCache pages(main_, std::min(file_kib_ * 3 / 2, kMostCachedKib));
   Transaction in_file(file_);
   Transaction in_main(main_);
   const TransferSeriesBlock block = UnpackTransferSeriesBlock(marker_.block, kind_);

@@ -34,11 +34,10 @@ void WriteSeriesCeData(const QString& file, const SeriesCeData& data) {
 }
 
 Form36::Form36(int company, int series, const QString& heading)
-    : Form("Form36", "CE data"), file_(CeDataFile(company, series)) {
+    : Form("Form36", "CE data"), file_(CeDataFile(company, series)), heading_(heading) {
   SetSize(12000, 5700);
   Move(0, 0);
   SetBackColor(kGrey);
-  Label2.SetCaption(heading);
   Label2.SetBold(true);
   Label2.SetForeColor(kDarkRed);
   Label2.SetShrinkable();
@@ -77,6 +76,8 @@ Item Form36::ValueColumn(int heading, std::initializer_list<int> values) {
 
 void Form36::OnLoad() {
   TranslateForm(*this);
+  // After the translation: a company named "~…" is a name, not a key.
+  Label2.SetCaption(heading_);
   LoadCeData();
 }
 

@@ -54,6 +54,7 @@ class Form36 : public Form {
   CommandButton& Command8 = Add<CommandButton>("Command8", "~Epistrofi", icons::kReturn);
 
   const QString file_;
+  const QString heading_;
 };
 
 }  // namespace lumivar

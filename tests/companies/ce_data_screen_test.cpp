@@ -20,6 +20,14 @@ TEST_F(CeData, ANamelessSeriesGetsAFileOfSixTrimmedLines) {
   EXPECT_EQ(FrontScreen().objectName(), "Form2");
 }
 
+TEST_F(CeData, AHeadingThatLooksLikeAKeyIsShownAsItIs) {
+  SetRow("ETAIRIES_PROFIL", 3, {{"onoma", "~Boreal"}});
+  OpenScreen();
+  Choose("List2", 11);
+  Click("Command5");
+  EXPECT_EQ(TextOf("Label2"), "~Boreal > #12-");
+}
+
 TEST_F(CeData, ReadsAShortFileAndReportsASaveThatFails) {
   WriteFile(DataFolder() + "/ini/ce003s01.INI", "E750\nC5\n4");
   OpenScreen();

@@ -53,6 +53,12 @@ void AppendTransferMarkerRow(const Connection& file, const QString& block) {
 }
 
 std::optional<TransferMarkerRow> FindTransferMarkerRow(const Connection& file) {
+  // Another database of the suite opens with the same password, but holds no company.
+  for (const char* table : {"PROFIL", "DIAFORA"}) {
+    if (file.Count(Query("sqlite_master").Where("type = 'table' and name = ?", table)) == 0) {
+      return std::nullopt;
+    }
+  }
   const std::optional<Record> marker =
       file.First(Query("PROFIL")
                      .Columns({"MaziTou"})

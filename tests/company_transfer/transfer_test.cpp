@@ -166,6 +166,9 @@ TEST_F(CompanyTransfer, ARefusedOrFailedImportChangesNeitherFile) {
   const QString catalogue = suite.Root() + "/dorvo-copy.mdb";
   WriteFile(catalogue, ReadFile(MainConnectionString().File()));
   ExpectRefusal(catalogue, kProfiles, kSlot, "does not hold an exported company");
+  const QString resources = suite.Root() + "/viduvud-copy.mdb";  // the same password, no profiles
+  WriteFile(resources, ReadFile(DataFolder() + kResourceDatabase));
+  ExpectRefusal(resources, kProfiles, kSlot, "does not hold an exported company");
   const QString notes = suite.Root() + "/NOTES_METAF.MDB";
   WriteFile(notes, "Alpha's price list");
   ExpectRefusal(notes, kProfiles, kSlot, "is not a database");

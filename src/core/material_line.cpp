@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/form_helpers.h"
+#include "platform/values/packed_layout.h"
 #include "platform/values/slots.h"
 #include "platform/values/text.h"
 
@@ -46,4 +47,11 @@ MaterialLine UnpackMaterialLine(const QString& packed) {
           .quantity = slots.Integer(kQuantityMask)};
 }
 
+namespace patterns {
+
+QString MaterialLineEnd() { return Decimal(4, 2) + "0000" + Digits(5); }
+QString MaterialCodes() { return Text(20) + Text(20); }
+QString PackedMaterialLine() { return Text(50) + MaterialCodes() + MaterialLineEnd(); }
+
+}  // namespace patterns
 }  // namespace lumivar

@@ -36,4 +36,13 @@ QString PackMaterialLine(const MaterialLine& line, const MaterialLineNames& name
 /// A shorter text than that is an empty line, and a number that cannot be read is 0.
 MaterialLine UnpackMaterialLine(const QString& packed);
 
+// How a packed line looks, for the layouts of the columns that hold lines.
+namespace patterns {
+QString PackedMaterialLine();
+/// The code and the store code.
+QString MaterialCodes();
+/// The price, the currency, the discount and the quantity.
+QString MaterialLineEnd();
+}  // namespace patterns
+
 }  // namespace lumivar

@@ -7,7 +7,9 @@
 namespace lumivar::test {
 
 /// Looks at a materials database as the suite's other programs do: through a connection of its own,
-/// and knowing the packed layouts by itself and not from the program's pack functions.
+/// and knowing the packed layouts not from the program's pack functions but from the layouts that
+/// the folders owning the tables declare beside their schemas
+/// (packed_columns/all_packed_columns.h).
 class DatabaseCheck {
  public:
   /// For the main database in this data folder.

@@ -12,6 +12,7 @@
 #include "core/database_switcher.h"
 #include "core/macro_list.h"
 #include "profiles/list/profile_list.h"
+#include "series_hardware/sliding_settings_screen.h"
 
 namespace lumivar {
 namespace {
@@ -81,6 +82,8 @@ MenuActions ProgramMenuActions() {
       {kShutterAccessories, Accessories(AccessoryCatalogue::kRollingShutters)},
       {kNetProfileAccessories, Accessories(AccessoryCatalogue::kNets)},
       {kPlainAccessories, Accessories(AccessoryCatalogue::kWithoutCompany)},
+
+      {kSlidingSettings, Plain<Form44>},
 
       {kDatabaseSwitcher, Plain<Form52>},
       {kMacros, Plain<Form53>},

@@ -194,6 +194,8 @@ std::vector<ListedScreen> MakeList() {
     {"shutter-profile-editor", "shutter-profiles", {"Command1"}, "Form7", back, kSample},
     {"net-profiles", "", {kNetProfiles}, "Form6", back},
     {"net-profile-editor", "net-profiles", {"Command1"}, "Form7", back, kSample},
+
+    {"sliding-settings", "", {kSlidingSettings}, "Form44", back},
   };
   // clang-format on
 }

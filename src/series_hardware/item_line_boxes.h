@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/material_line.h"
+
+namespace lumivar {
+
+class TextBox;
+
+/// The boxes in which a screen shows one item line: its description (where the screen shows it),
+/// code, store code and price. Each screen makes and places the boxes itself.
+struct ItemLineBoxes {
+  /// What the price box does with a text that is no number.
+  enum class Mistyped { kRefused, kZero };
+
+  TextBox* description = nullptr;  ///< none where the screen keeps the description itself
+  TextBox* code = nullptr;
+  TextBox* store_code = nullptr;
+  TextBox* price = nullptr;
+
+  /// The trimmed texts, and the price in its shortest form ("0" for none).
+  void Show(const MaterialLine& line) const;
+  /// Empty texts and the price "0".
+  void Clear() const;
+  /// `line` with the trimmed texts and the price of the boxes. An empty price is 0; another that is
+  /// no number is refused, naming the box, or read as 0.
+  MaterialLine Read(MaterialLine line, Mistyped mistyped = Mistyped::kRefused) const;
+  /// Packs a line read from these boxes, so that a price that does not fit names the price box.
+  QString Pack(const MaterialLine& line) const;
+};
+
+}  // namespace lumivar

@@ -6,6 +6,7 @@
 #include "companies/packed_columns.h"
 #include "profiles/packed_columns.h"
 #include "rolling_shutters/packed_columns.h"
+#include "series_hardware/packed_columns.h"
 
 namespace lumivar {
 namespace {
@@ -25,6 +26,7 @@ const PackedLayouts& AllPackedColumns() {
       CompanyPackedColumns(),
       ProfilePackedColumns(),
       RollingShutterPackedColumns(),
+      SeriesHardwarePackedColumns(),
   });
   return all;
 }

@@ -15,6 +15,8 @@ constexpr char kMainDatabase[] = "/dorvo.mdb";
 constexpr char kSampleDatabase[] = "/dorvo-sample.mdb";
 constexpr char kResourceDatabase[] = "/viduvud.mdb";
 constexpr char kTransferTemplate[] = "/original/vuvadir.mdb";
+/// The drawing program's database, which lists the designs of the special constructions.
+constexpr char kDrawingsDatabase[] = "/plomras.mdb";
 
 /// The program's folder cut before its first component named "bin", in any case; where there is
 /// none, before the first that begins so.

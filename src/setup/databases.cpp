@@ -77,6 +77,29 @@ void CreateTransferTables(const Connection& database) {
   }
 }
 
+void CreateDrawingsTables(const Connection& database) {
+  constexpr int kSpecialConstruction = 10;
+  constexpr int kDoubleSash = 2;  // drawn by the drawing program too, and not listed here
+  const std::pair<int, const char*> kDesigns[] = {
+      {kSpecialConstruction, "Τοξωτό παράθυρο"},
+      {kSpecialConstruction, "Τριγωνικό σταθερό"},
+      {kDoubleSash, "Δίφυλλο ανοιγόμενο"},
+      {kSpecialConstruction, "Τραπεζοειδής βιτρίνα"},
+      {kSpecialConstruction, "Στρογγυλός φεγγίτης"},
+      {kSpecialConstruction, "Πεντάγωνο με παντζούρι"},
+      {kSpecialConstruction, "Τοξωτή μπαλκονόπορτα με σίτα"},
+  };
+  Transaction transaction(database);
+  database.RunScript(QString::fromUtf8(ReadFile(":/special/drawings.sql")));
+  for (const auto& [kind, name] : kDesigns) {
+    Record design = database.AddNew("Kufomata");
+    design["Katigoria"] = kind;
+    design["Perigrafi"] = QString(name);
+    design.Update();
+  }
+  transaction.Commit();
+}
+
 void CreateResourceTables(const Connection& database) {
   Transaction transaction(database);
   database.RunScript(QString::fromUtf8(ReadFile(":/setup/resources.sql")));

@@ -16,6 +16,10 @@ void CreateCatalogue(Catalogue catalogue, const Connection& database);
 /// Only the two tables that a company transfer carries, empty.
 void CreateTransferTables(const Connection& database);
 
+/// The table of designs that this program reads of the drawing program's database, with a few
+/// designs to try the special constructions on.
+void CreateDrawingsTables(const Connection& database);
+
 /// The parameters with their defaults, and an empty table of translations.
 void CreateResourceTables(const Connection& database);
 

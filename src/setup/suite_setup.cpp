@@ -15,7 +15,7 @@ constexpr int kPasswordLength = 16;
 
 constexpr std::array kFolders = {"ini",        "compdata",         "panel",
                                  "original",   "ppic/PlomrasProf", "ppic/Deigmata",
-                                 "ppic/Micro", "ppic/Micro2"};
+                                 "ppic/Micro", "ppic/Micro2",      "Plomraskuf"};
 
 QString RandomPassword() {
   // Without the letters that are mistaken for one another when it is copied by hand.
@@ -77,6 +77,8 @@ QStringList SetUpSuite(const QString& suite_root, const SuiteOptions& options) {
   CreateMissing(database(kResourceDatabase), CreateResourceTables);
   RenewResources(Connection(database(kResourceDatabase)), options);
   CreateMissing(database(kTransferTemplate), CreateTransferTables);
+  // The drawing program's, shared by every materials database of the folder.
+  CreateMissing(database(kDrawingsDatabase), CreateDrawingsTables);
   CreateMissing(database(kSampleDatabase), std::bind_front(CreateCatalogue, Catalogue::kSample));
 
   const ConnectionString main = database(kMainDatabase);

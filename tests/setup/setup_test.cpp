@@ -36,7 +36,8 @@ TEST_F(Installation, TheStockShellChecksEveryDatabaseButOnlyWithThePassword) {
       AddRow(table, {{"Kodikos", code}, {"Perigrafi", code}});
     }
   }
-  for (const char* name : {kMainDatabase, kSampleDatabase, kResourceDatabase, kTransferTemplate}) {
+  for (const char* name :
+       {kMainDatabase, kSampleDatabase, kResourceDatabase, kTransferTemplate, kDrawingsDatabase}) {
     EXPECT_EQ(AskStockShell(data + name, password, "pragma integrity_check;"), "ok") << name;
     // A shared folder may not serve the memory map that a write-ahead log needs.
     EXPECT_EQ(AskStockShell(data + name, password, "pragma journal_mode;"), "delete") << name;
@@ -93,7 +94,10 @@ TEST_F(Installation, DeliversFreeSlotsWithTheirColoursAndAMatchingTemplate) {
 TEST_F(Installation, ASecondRunRenewsTheTranslationsAndKeepsEverythingElse) {
   suite.Connect(kMainDatabase).RunScript("update NOMISMATA set Symbolo = 'own'");
   suite.Connect(kResourceDatabase).RunScript("update glossa set english = 'stale'");
+  suite.Connect(kDrawingsDatabase)
+      .RunScript("update Kufomata set Perigrafi = 'drawn' where ID = 1");
   const QByteArray catalogue = ReadFile(data + kMainDatabase);
+  const QByteArray designs = ReadFile(data + kDrawingsDatabase);
   const QString drawing = data + "/ppic/PlomrasProf/00001.JPG";
   WriteFile(drawing, "the user's drawing");
 
@@ -101,6 +105,7 @@ TEST_F(Installation, ASecondRunRenewsTheTranslationsAndKeepsEverythingElse) {
   EXPECT_THAT(SetUpSuite(suite.Root(), {}), testing::IsEmpty());
   EXPECT_THAT(SetUpSuite(suite.Root(), {.catalogue = Catalogue::kSample}), testing::SizeIs(1));
   EXPECT_EQ(ReadFile(data + kMainDatabase), catalogue);
+  EXPECT_EQ(ReadFile(data + kDrawingsDatabase), designs);
   EXPECT_EQ(ReadFile(drawing), "the user's drawing");
   EXPECT_EQ(ReadDatabasePassword(data), password);
   suite.Start();

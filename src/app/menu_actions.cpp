@@ -12,6 +12,7 @@
 #include "core/database_switcher.h"
 #include "core/macro_list.h"
 #include "profiles/list/profile_list.h"
+#include "series_hardware/folding_door_screen.h"
 #include "series_hardware/sliding_settings_screen.h"
 
 namespace lumivar {
@@ -84,6 +85,7 @@ MenuActions ProgramMenuActions() {
       {kPlainAccessories, Accessories(AccessoryCatalogue::kWithoutCompany)},
 
       {kSlidingSettings, Plain<Form44>},
+      {kFoldingDoorOptions, Plain<Form45>},
 
       {kDatabaseSwitcher, Plain<Form52>},
       {kMacros, Plain<Form53>},

@@ -196,6 +196,8 @@ std::vector<ListedScreen> MakeList() {
     {"net-profile-editor", "net-profiles", {"Command1"}, "Form7", back, kSample},
 
     {"sliding-settings", "", {kSlidingSettings}, "Form44", back},
+    {"folding-door-options", "", {kFoldingDoorOptions}, "Form45", back},
+    {"folding-door-sash-values", "folding-door-options", {"Command1"}, "Frame1", {"Command1"}},
   };
   // clang-format on
 }

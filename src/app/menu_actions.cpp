@@ -11,6 +11,7 @@
 #include "company_transfer/import_screen.h"
 #include "core/database_switcher.h"
 #include "core/macro_list.h"
+#include "excel_import/import_screen.h"
 #include "profiles/list/profile_list.h"
 #include "series_hardware/folding_door_screen.h"
 #include "series_hardware/sliding_settings_screen.h"
@@ -27,7 +28,10 @@ void Plain(Form3& menu) {
 }
 
 Action Accessories(AccessoryCatalogue catalogue) {
-  return [=](Form3& menu) { menu.Open<Form15>(catalogue); };
+  return [=](Form3& menu) {
+    Form15& screen = menu.Open<Form15>(catalogue);
+    screen.OfferPriceListImport([&screen] { OpenPriceListImport(screen); });
+  };
 }
 
 Action Rates(bool currencies) {

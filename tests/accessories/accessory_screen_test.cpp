@@ -34,7 +34,7 @@ TEST_F(AccessoryScreen, EachMenuButtonListsItsOwnCatalogue) {
     EXPECT_EQ(Entries("Combo4"), companies);
     EXPECT_THAT(Codes(), ElementsAre(code));
     EXPECT_EQ(IsShown("Option1(40)"), show_all);
-    EXPECT_FALSE(FindWidget("Command13").isEnabled());  // until there is a price-list import
+    EXPECT_TRUE(FindWidget("Command13").isEnabled());  // the price-list import
     Click("ReturnB");
     EXPECT_EQ(FrontScreen().objectName(), "Form3");
   }

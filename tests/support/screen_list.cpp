@@ -135,6 +135,8 @@ std::vector<ListedScreen> MakeList() {
 
     {"accessories", "", {kProfileAccessories}, "Form15", back},
     {"accessories-search", "accessories", {"Command8"}, "Frame3", {"Command10"}},
+    {"price-list-import", "accessories", {"Command13"}, "Form31", back},
+    {"price-list-import-new", "price-list-import", {"Option1(0)"}, "Command3"},
     {"accessories-all", "accessories", {ShowCategory(Category::kShowAll)}, "MSFlexGrid1"},
     {"accessory-new", "accessories", {"Command2"}, "Frame1", cancel, kSample},
     {"accessory-editor", "accessories", {ShowCategory(Category::kMeetingStileCaps), "Command1"}, "Frame1", cancel, kSample},

@@ -12,6 +12,7 @@ class Form15 : public Form {
   explicit Form15(AccessoryCatalogue catalogue = AccessoryCatalogue::kProfiles);
 
   AccessoryCategory Category() const { return category_; }
+  AccessoryCatalogue Catalogue() const { return catalogue_; }
   /// 0 when the catalogue has no company.
   int SelectedCompanyId() const { return Combo4.SelectedData(); }
   /// Lists this category, even one that the screen has no option for.

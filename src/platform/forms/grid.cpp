@@ -1,6 +1,7 @@
 #include "platform/forms/grid.h"
 
 #include <QHeaderView>
+#include <QInputEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -279,9 +280,16 @@ bool Grid::focusNextPrevChild(bool next) {
 }
 
 QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& index,
-                                                           const QEvent*) const {
-  // The highlight is always on the current cell, whatever keys are held.
+                                                           const QEvent* event) const {
+  // The highlight is always on the current cell, whatever keys are held, unless the grid takes
+  // blocks of rows; currentChanged then marks the block.
   if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+  if (row_blocks_) {
+    const auto* input = dynamic_cast<const QInputEvent*>(event);
+    extending_ = input && input->modifiers().testFlag(Qt::ShiftModifier);
+    if (extending_) return QItemSelectionModel::NoUpdate;
+    block_start_ = index.row() + FixedRows();
+  }
   return QItemSelectionModel::ClearAndSelect |
          (selectionBehavior() == SelectRows ? QItemSelectionModel::Rows
                                             : QItemSelectionModel::NoUpdate);
@@ -289,6 +297,15 @@ QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& in
 
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
+  if (row_blocks_ && extending_ && current.isValid()) {
+    const int row = current.row() + FixedRows();
+    const int first = std::min(block_start_, row);
+    const int last = std::max(block_start_, row);
+    selectionModel()->select(QItemSelection(IndexOf(first, 0), IndexOf(last, Cols() - 1)),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+  if (row_blocks_ && !extending_ && current.isValid()) block_start_ = current.row() + FixedRows();
+  extending_ = false;
   if (!IsQuiet() && current.row() != previous.row()) RaiseGuarded(RowChanged);
 }
 

@@ -68,6 +68,10 @@ class Grid : public ScrollingControlOf<QTableView> {
   void SetTopRow(int row);
   /// Highlights the current cell alone instead of its whole row.
   void HighlightCells() { setSelectionBehavior(SelectItems); }
+  /// Lets the user mark a block of rows, with Shift and the mouse or the arrow keys.
+  void AllowRowBlocks() { row_blocks_ = true; }
+  /// The row where the marked block began; it ends at the current row, below or above.
+  int BlockStart() const { return block_start_; }
 
   /// Shows a control that is in no layout exactly over a cell, where it stays while the grid
   /// scrolls, and gives it the focus. When it is hidden the grid has the focus again.
@@ -96,6 +100,9 @@ class Grid : public ScrollingControlOf<QTableView> {
   Cells* cells_;
   QPointer<QWidget> editor_;
   QPersistentModelIndex edited_;
+  bool row_blocks_ = false;
+  mutable bool extending_ = false;  // the change of current cell under way extends the block
+  mutable int block_start_ = 0;
 };
 
 }  // namespace lumivar

@@ -113,6 +113,15 @@ QStringList ReadTextLines(const QString& path) {
   return lines;
 }
 
+void RequireTextFileLine(const QString& line, const QString& field) {
+  for (const QChar letter : line) {
+    if (!GreekCodePage().contains(letter) || letter == QChar::ReplacementCharacter ||
+        letter == '\n' || letter == '\r') {
+      throw Error("%1 has a character that the file cannot hold.", {field});
+    }
+  }
+}
+
 void WriteTextLines(const QString& path, const QStringList& lines) {
   QByteArray content;
   for (const QString& line : lines) {

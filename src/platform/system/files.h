@@ -33,5 +33,7 @@ void WriteFile(const QString& path, const QByteArray& content);
 /// Text files are in code page 1253. Lines are written with CR LF; LF alone is accepted.
 QStringList ReadTextLines(const QString& path);
 void WriteTextLines(const QString& path, const QStringList& lines);
+/// Refuses, naming the field, a line with a character that a text file cannot hold.
+void RequireTextFileLine(const QString& line, const QString& field);
 
 }  // namespace lumivar

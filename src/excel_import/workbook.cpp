@@ -1,0 +1,123 @@
+#include "excel_import/workbook.h"
+
+#include <freexl.h>
+
+#include <QFile>
+#include <cmath>
+
+#include "excel_import/compound_file.h"
+#include "platform/values/error.h"
+#include "platform/values/number.h"
+#include "platform/values/text.h"
+
+namespace lumivar {
+namespace {
+
+constexpr quint16 kBoundSheet = 0x0085;
+constexpr quint16 kWindow = 0x003D;
+constexpr quint16 kEndOfSubstream = 0x000A;
+
+quint16 Word(const QByteArray& bytes, qsizetype at) {
+  if (at < 0 || at + 2 > bytes.size()) return 0;
+  return static_cast<quint8>(bytes[at]) | static_cast<quint8>(bytes[at + 1]) << 8;
+}
+
+/// A sheet name of a BIFF8 sheet record: a length, a flag for two-byte characters, the characters.
+/// BIFF5 has no flag and one byte a character.
+QString SheetName(const QByteArray& record, bool biff8) {
+  constexpr qsizetype kNameAt = 6;
+  if (record.size() <= kNameAt) return {};
+  const int length = static_cast<quint8>(record[kNameAt]);
+  if (!biff8) return QString::fromLatin1(record.mid(kNameAt + 1, length));
+  const bool wide = record.size() > kNameAt + 1 && (record[kNameAt + 1] & 1);
+  const QByteArray characters = record.mid(kNameAt + 2, wide ? 2 * length : length);
+  if (!wide) return QString::fromLatin1(characters);
+  QString name;
+  for (qsizetype at = 0; at + 1 < characters.size(); at += 2) name += QChar(Word(characters, at));
+  return name;
+}
+
+/// The saved value of a cell; numbers are rounded to the 15 digits that a spreadsheet shows, so
+/// that 0.1 + 0.2 reads 0,3.
+QString ValueText(const FreeXL_CellValue& value) {
+  switch (value.type) {
+    case FREEXL_CELL_INT:
+      return NumberText(value.value.int_value);
+    case FREEXL_CELL_DOUBLE: {
+      const double shown = QString::number(value.value.double_value, 'g', 15).toDouble();
+      return std::isfinite(shown) ? NumberText(shown) : QString();
+    }
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+      return Trim(QString::fromUtf8(value.value.text_value));
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+QString ActiveSheetName(const QByteArray& file) {
+  const CompoundFile compound(file);
+  QByteArray stream = compound.Stream("Workbook");
+  const bool biff8 = !stream.isEmpty();
+  if (!biff8) stream = compound.Stream("Book");
+  QStringList sheets;
+  int active = 0;
+  for (qsizetype at = 0; at + 4 <= stream.size();) {
+    const quint16 type = Word(stream, at);
+    const quint16 length = Word(stream, at + 2);
+    const QByteArray record = stream.mid(at + 4, length);
+    if (type == kBoundSheet) sheets << SheetName(record, biff8);
+    if (type == kWindow) active = Word(record, 10);
+    if (type == kEndOfSubstream) break;
+    at += 4 + length;
+  }
+  return sheets.value(active);
+}
+
+Workbook::Workbook(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw Error("%1 cannot be read.", {path});
+  const QString active = ActiveSheetName(file.readAll());
+  if (freexl_open(QFile::encodeName(path).constData(), &handle_) != FREEXL_OK) {
+    if (handle_) freexl_close(handle_);
+    handle_ = nullptr;
+    throw Error("%1 is not an Excel workbook that can be read.", {path});
+  }
+  unsigned int sheets = 0;
+  freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &sheets);
+  unsigned short chosen = 0;
+  for (unsigned short index = 0; index < sheets; ++index) {
+    const char* name = nullptr;
+    if (freexl_get_worksheet_name(handle_, index, &name) == FREEXL_OK && name &&
+        QString::fromUtf8(name) == active) {
+      chosen = index;
+      break;
+    }
+  }
+  if (sheets == 0 || freexl_select_active_worksheet(handle_, chosen) != FREEXL_OK) {
+    freexl_close(handle_);
+    handle_ = nullptr;
+    throw Error("%1 is not an Excel workbook that can be read.", {path});
+  }
+}
+
+Workbook::~Workbook() {
+  if (handle_) freexl_close(handle_);
+}
+
+QString Workbook::CellText(int row, int column) const {
+  if (row < 1 || column < 1 || column > 0xFFFF) return {};
+  FreeXL_CellValue value;
+  if (freexl_get_cell_value(handle_, static_cast<unsigned>(row - 1),
+                            static_cast<unsigned short>(column - 1), &value) != FREEXL_OK) {
+    return {};
+  }
+  return ValueText(value);
+}
+
+}  // namespace lumivar

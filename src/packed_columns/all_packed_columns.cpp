@@ -4,6 +4,7 @@
 
 #include "accessories/packed_columns.h"
 #include "companies/packed_columns.h"
+#include "louvred_shutters/packed_columns.h"
 #include "profiles/packed_columns.h"
 #include "rolling_shutters/packed_columns.h"
 #include "series_hardware/packed_columns.h"
@@ -24,6 +25,7 @@ const PackedLayouts& AllPackedColumns() {
   static const PackedLayouts all = Gather({
       AccessoryPackedColumns(),
       CompanyPackedColumns(),
+      LouvredShutterPackedColumns(),
       ProfilePackedColumns(),
       RollingShutterPackedColumns(),
       SeriesHardwarePackedColumns(),

@@ -4,7 +4,7 @@
 
 namespace lumivar {
 
-/// The packed columns of the drives and axles.
+/// The packed columns of the boxes, drives and axles.
 PackedLayouts RollingShutterPackedColumns();
 
 }  // namespace lumivar

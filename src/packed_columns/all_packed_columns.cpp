@@ -5,6 +5,7 @@
 #include "accessories/packed_columns.h"
 #include "companies/packed_columns.h"
 #include "louvred_shutters/packed_columns.h"
+#include "nets/packed_columns.h"
 #include "profiles/packed_columns.h"
 #include "rolling_shutters/packed_columns.h"
 #include "series_hardware/packed_columns.h"
@@ -26,6 +27,7 @@ const PackedLayouts& AllPackedColumns() {
       AccessoryPackedColumns(),
       CompanyPackedColumns(),
       LouvredShutterPackedColumns(),
+      NetPackedColumns(),
       ProfilePackedColumns(),
       RollingShutterPackedColumns(),
       SeriesHardwarePackedColumns(),

@@ -12,6 +12,7 @@
 #include "core/database_switcher.h"
 #include "core/macro_list.h"
 #include "excel_import/import_screen.h"
+#include "panels/panel_companies_screen.h"
 #include "profiles/list/profile_list.h"
 #include "series_hardware/folding_door_screen.h"
 #include "series_hardware/sliding_settings_screen.h"
@@ -90,6 +91,8 @@ MenuActions ProgramMenuActions() {
 
       {kSlidingSettings, Plain<Form44>},
       {kFoldingDoorOptions, Plain<Form45>},
+
+      {kPanelCompanies, Plain<Form13>},
 
       {kDatabaseSwitcher, Plain<Form52>},
       {kMacros, Plain<Form53>},

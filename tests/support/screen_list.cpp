@@ -200,6 +200,8 @@ std::vector<ListedScreen> MakeList() {
     {"sliding-settings", "", {kSlidingSettings}, "Form44", back},
     {"folding-door-options", "", {kFoldingDoorOptions}, "Form45", back},
     {"folding-door-sash-values", "folding-door-options", {"Command1"}, "Frame1", {"Command1"}},
+
+    {"panel-companies", "", {kPanelCompanies}, "Form13", back},
   };
   // clang-format on
 }

@@ -41,5 +41,21 @@ TEST_F(CeData, ReadsAShortFileAndReportsASaveThatFails) {
   EXPECT_EQ(TextOf("Text1(0)"), "E750");
 }
 
+// A pasted NUL once went into the file; one that another program left in it stays out of a save.
+TEST_F(CeData, NoControlCharacterReachesTheFile) {
+  const QString file = DataFolder() + "/ini/CE003S01.ini";
+  WriteFile(file, "E750\x01\nC5\n");
+  OpenScreen();
+  Click("Command5");
+  Paste("Text1(1)", QString("C") + QChar(0) + "4\t");
+  ExpectMessage("cannot hold");
+  Click("Command1");
+  EXPECT_EQ(ReadFile(file), "E750\x01\nC5\n");
+
+  Type("Text1(0)", "E750");
+  Click("Command1");
+  EXPECT_EQ(ReadFile(file), "E750\r\nC4\r\n\r\n\r\n\r\n\r\n\r\n");
+}
+
 }  // namespace
 }  // namespace lumivar::test

@@ -40,6 +40,19 @@ TEST_F(CompaniesScreen, OpensOnTheLastCompanyAndStoresItsFields) {
   EXPECT_EQ(StoredRow(kTable, 1).Text("onoma"), "Αιγαίο");
 }
 
+// Copied from another program, a text brings tabs, NULs and line breaks; only the notes keep lines.
+TEST_F(CompaniesScreen, APastedTextLosesItsControlCharactersAndOnlyTheNotesKeepItsLines) {
+  const QString pasted = QString("B\t4") + QChar(0) + "5\x7F\r\nsecond line\x1B";
+  OpenScreen();
+  Paste("Text1", pasted);
+  Paste("Text2", pasted);
+  Paste("Text4", pasted);
+  Click("Command1");
+  EXPECT_EQ(StoredRow(kTable, 3).RawText("onoma"), "B45");
+  EXPECT_EQ(StoredRow(kTable, 3).RawText("stoixeia"), "B45\r\nsecond line");
+  EXPECT_EQ(DecodeSeriesRecord(StoredSeries(1)).name, "B45");
+}
+
 TEST_F(CompaniesScreen, EveryControlOfTheEditorFillsItsSlotAndShowsItAgain) {
   const int glass = AddRow("TZAMIA", {{"Kodikos", "4-16-4"}});
   const std::pair<const char*, const char*> boxes[] = {

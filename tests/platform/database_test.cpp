@@ -68,10 +68,12 @@ TEST_F(Database, AFileThatCannotBeOpenedIsAClearErrorAndStaysUntouched) {
 }
 
 TEST_F(Database, ValuesComeBackExactly) {
-  const QString memo = QChar(0xFEFF) + QString("a'") + QChar(0) + "ώ😀 ";
+  const QString memo = QChar(0xFEFF) + QString("a'") + QChar(0) + "ώ😀\r\n ";
+  const PackedLayout filled_with_nul = {
+      .tables = {"Items"}, .columns = {"Memo"}, .fill = {QChar(0)}};
   Record row = database.AddNew("items");
   row["name"] = "Κάσα😀";
-  row["Memo"] = memo;
+  row["Memo"].AssignPacked(memo, filled_with_nul);
   row["Price"] = "0.8";
   row["Count"] = 2.5;
   row["Used"] = -1;
@@ -100,6 +102,31 @@ TEST_F(Database, AValueThatDoesNotFitIsRefusedByName) {
   }
   EXPECT_THROW(row["Nothing"] = 1, Error);
   EXPECT_THROW(database.Open(Query("Items").Columns({"Nothing"})), Error);
+}
+
+// Whichever way a text comes, it holds no control character but the line breaks and what its
+// layout fills in by itself.
+TEST_F(Database, AControlCharacterIsRefusedByNameUnlessItsLayoutWritesIt) {
+  const PackedLayout nul_filled = {.tables = {"Items"}, .columns = {"Memo"}, .fill = {QChar(0)}};
+  const PackedLayout elsewhere = {.tables = {"Items"}, .columns = {"Name"}, .fill = {QChar(0)}};
+  Record row = database.AddNew("Items");
+  for (const char16_t control : {u'\0', u'\t', u'\x1F', u'\x7F'}) {
+    const QString text = QString("ab") + QChar(control);
+    EXPECT_THAT([&] { row["Memo"] = text; },
+                ThrowsMessage<Error>(
+                    HasSubstr("«Memo» holds the control character " + std::to_string(control))));
+    EXPECT_THAT([&] { row["Memo"].Assign(text, "Description"); },
+                ThrowsMessage<Error>(HasSubstr("«Description»")));
+    if (control != 0) {
+      EXPECT_THROW(row["Memo"].AssignPacked(text, nul_filled), Error);
+    }
+  }
+  row["Memo"].AssignPacked(QString("ab") + QChar(0), nul_filled);
+  EXPECT_THROW(row["Memo"].AssignPacked(QString(2, QChar(0)), elsewhere), Error);
+  row["Name"] = "a\r\nb";
+  row.Update();
+  EXPECT_EQ(database.Get("Items", row.Id()).RawText("Name"), "a\r\nb");
+  EXPECT_EQ(database.Get("Items", row.Id()).RawText("Memo"), QString("ab") + QChar(0));
 }
 
 TEST_F(Database, ComparesGreekWithoutCaseBreaksTiesByIdAndNeverReusesOne) {

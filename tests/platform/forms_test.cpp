@@ -112,17 +112,18 @@ TEST_F(Forms, AMaximumLengthLimitsTypingAndPastingOnly) {
               testing::ThrowsMessage<Error>(testing::HasSubstr("Width")));
 }
 
-TEST_F(Forms, APastedTextEndsAtItsFirstLineBreakButAStoredOneKeepsIt) {
+TEST_F(Forms, APastedTextEndsAtItsFirstLineBreakAndLosesControlsButAStoredOneKeepsThem) {
   form.Text.SetMaxLength(0);
   Type("Text", "[]");
   Press(Qt::Key_Left);
-  QGuiApplication::clipboard()->setText("A-1\r\nA-2\n");
+  QGuiApplication::clipboard()->setText(QString("A\t-") + QChar(0) + "1\x7F\r\nA-2\n");
   Press(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(form.Text.Text(), "[A-1]");
 
-  form.Text.SetText("a\nb");
+  const QString stored = QString("a\nb\t") + QChar(0);
+  form.Text.SetText(stored);
   TypeText("c");
-  EXPECT_EQ(form.Text.Text(), "a\nbc");
+  EXPECT_EQ(form.Text.Text(), stored + "c");
 }
 
 TEST_F(Forms, ADoubleClickThatBeganOnAnotherControlIsAPlainClick) {

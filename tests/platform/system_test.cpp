@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <QDir>
 #include <QGuiApplication>
@@ -44,6 +44,12 @@ TEST(Files, TextIsGreekCodePageWithCrLf) {
   const QTemporaryDir folder;
   const QString file = folder.filePath("a.ini");
   WriteTextLines(file, {"Άω€", ""});
+  EXPECT_EQ(ReadFile(file), "\xA2\xF9\x80\r\n\r\n");
+  for (const QString& line :
+       {QString("a") + QChar(0), QString("a\tb"), QString("a\rb"), QString("字")}) {
+    EXPECT_THAT([&] { WriteTextLines(file, {line}); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("cannot hold")));
+  }
   EXPECT_EQ(ReadFile(file), "\xA2\xF9\x80\r\n\r\n");
   WriteFile(file, "\xC1\n\r\nb");
   EXPECT_EQ(ReadTextLines(file), (QStringList{"Α", "", "b"}));

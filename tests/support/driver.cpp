@@ -1,6 +1,7 @@
 #include "support/driver.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollArea>
 #include <QTest>
 #include <QWindow>
@@ -188,6 +189,13 @@ void Type(const QString& name, const QString& text) {
   Click(name);
   Press(Qt::Key_A, Qt::ControlModifier);
   text.isEmpty() ? Press(Qt::Key_Delete) : TypeText(text);
+}
+
+void Paste(const QString& name, const QString& text) {
+  Click(name);
+  Press(Qt::Key_A, Qt::ControlModifier);
+  QGuiApplication::clipboard()->setText(text);
+  Press(Qt::Key_V, Qt::ControlModifier);
 }
 
 void Choose(const QString& name, int index) {

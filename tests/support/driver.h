@@ -50,6 +50,8 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void TypeText(const QString& text);
 /// Clicks a text box and types over what it holds.
 void Type(const QString& name, const QString& text);
+/// Replaces the text of a box with `text`, pasted from the clipboard.
+void Paste(const QString& name, const QString& text);
 
 /// Picks an entry of a combo box or a list box, by index or by text.
 void Choose(const QString& list, int index);

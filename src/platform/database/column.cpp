@@ -31,11 +31,14 @@ TableColumn TableColumn::Declared(const QString& name, const QString& sql_type) 
           .width = sql_type.section('(', 1).section(')', 0, 0).toInt()};
 }
 
-Value TableColumn::Convert(const Value& value, const QString& field) const {
+Value TableColumn::Convert(const Value& value, const QString& field, QStringView allowed) const {
   if (value.IsNull()) return type == Type::kYesNo ? Value(false) : value;
   if (type == Type::kText) {
     QString text = value.ToText();
     if (width > 0 && text.size() > width && Len(text) > width) throw TooLong(field, width);
+    // Another program would cut the text at a NUL, or take a tab for the end of a field.
+    const qsizetype control = FindControlCharacter(text, allowed);
+    if (control >= 0) throw HoldsControlCharacter(field, text[control]);
     return text;
   }
 

@@ -23,8 +23,9 @@ struct TableColumn {
 
   static TableColumn Declared(const QString& name, const QString& sql_type);
 
-  /// The value as this column holds it. Refuses what does not fit, naming `field`.
-  Value Convert(const Value& value, const QString& field) const;
+  /// The value as this column holds it. Refuses what does not fit, naming `field`, and a text that
+  /// holds a control character other than CR, LF and those `allowed`.
+  Value Convert(const Value& value, const QString& field, QStringView allowed = {}) const;
 
   QString name;
   QString quoted_name;  ///< for SQL

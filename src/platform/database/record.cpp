@@ -12,6 +12,15 @@ void Field::Assign(const Value& value, const QString& field) {
   record_.assigned_[position_] = column.Convert(value, field.isEmpty() ? column.name : field);
 }
 
+void Field::AssignPacked(const QString& packed, const PackedLayout& layout) {
+  const TableColumn& column = record_.ColumnAt(position_);
+  if (!layout.tables.contains(record_.layout_->Table(), Qt::CaseInsensitive) ||
+      !layout.columns.contains(column.name, Qt::CaseInsensitive)) {
+    throw Error("The layout is not one of %1.%2.", {record_.layout_->Table(), column.name});
+  }
+  record_.assigned_[position_] = column.Convert(packed, column.name, layout.fill);
+}
+
 Field::operator const Value&() const { return std::as_const(record_)[position_]; }
 
 Record::Record(std::shared_ptr<Session> session, std::shared_ptr<const RecordLayout> layout,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/database/column.h"
+#include "platform/values/packed_layout.h"
 #include "platform/values/value.h"
 
 namespace lumivar {
@@ -22,6 +23,11 @@ class Field {
   void operator=(const Field& other) { Assign(other, {}); }
   /// As assignment, but a refusal names `field`, the caption that the user knows.
   void Assign(const Value& value, const QString& field);
+  /// As assignment, for a packed text whose `layout` declares control characters that it writes
+  /// itself (its `fill`, such as a filling of code 0): those are stored, and only those. The layout
+  /// must be one of this column's. Every other text that holds a control character but CR or LF is
+  /// refused, however it is assigned.
+  void AssignPacked(const QString& packed, const PackedLayout& layout);
   operator const Value&() const;
 
  private:

@@ -1,5 +1,6 @@
 #include "platform/forms/text_box.h"
 
+#include <QMimeData>
 #include <QValidator>
 #include <algorithm>
 #include <limits>
@@ -17,7 +18,7 @@ class TextBox::TypingLimit : public QValidator {
 
   State validate(QString& input, int& cursor) const override {
     if (!box_.IsQuiet()) {
-      QString before = FirstLineOfWhatIsNew(input.left(cursor));
+      QString before = WhatMayBeAdded(input.left(cursor));
       const QString after = input.mid(cursor);
       const int excess = Len(before) + Len(after) - std::max(box_.max_length_, Len(accepted_));
       if (excess > 0 && box_.max_length_ > 0) before = Left(before, Len(before) - excess);
@@ -29,11 +30,16 @@ class TextBox::TypingLimit : public QValidator {
   }
 
  private:
-  /// A cell copied from a spreadsheet ends in a line break, which would be stored unseen.
-  QString FirstLineOfWhatIsNew(const QString& text) const {
+  /// What is new of the text up to its first line break, without control characters, which
+  /// typing drops as well. A cell copied from a spreadsheet ends in a line break, which would be
+  /// stored unseen; a pasted NUL or tab would end up inside a packed slot.
+  QString WhatMayBeAdded(const QString& text) const {
+    const qsizetype kept = std::ranges::mismatch(text, std::as_const(accepted_)).in1 - text.begin();
+    QString added = text.mid(kept);
     const auto is_break = [](QChar letter) { return letter == '\r' || letter == '\n'; };
-    const auto first_new = std::ranges::mismatch(text, std::as_const(accepted_)).in1;
-    return text.left(std::find_if(first_new, text.end(), is_break) - text.begin());
+    added.truncate(std::find_if(added.begin(), added.end(), is_break) - added.begin());
+    added.removeIf([](QChar letter) { return IsControlCharacter(letter); });
+    return text.left(kept) + added;
   }
 
   TextBox& box_;
@@ -74,6 +80,14 @@ MemoBox::MemoBox() {
     text_ = toPlainText().replace("\n", "\r\n");
     RaiseGuarded(Change);
   });
+}
+
+void MemoBox::insertFromMimeData(const QMimeData* source) {
+  // As typing would: line breaks stay, as LF, which the box's text gives as CR LF again.
+  QString pasted = source->text();
+  pasted.replace("\r\n", "\n").replace('\r', '\n');
+  pasted.removeIf([](QChar letter) { return IsControlCharacter(letter, /*lines_allowed=*/true); });
+  insertPlainText(pasted);
 }
 
 void MemoBox::SetText(const QString& text) {

@@ -7,7 +7,8 @@
 
 namespace lumivar {
 
-/// One line of text.
+/// One line of text. What is typed or pasted holds no control character; a pasted text ends at its
+/// first line break. A text set from code is kept as it is.
 class TextBox : public ControlOf<QLineEdit> {
  public:
   /// `max_length` limits typing only, never a text set from code; 0 is no limit.
@@ -33,7 +34,8 @@ class TextBox : public ControlOf<QLineEdit> {
   int max_length_ = 0;
 };
 
-/// Several lines of text, separated by CR LF.
+/// Several lines of text, separated by CR LF. A pasted text keeps its line breaks and loses its
+/// other control characters, as typing does.
 class MemoBox : public ScrollingControlOf<QPlainTextEdit> {
  public:
   MemoBox();
@@ -46,6 +48,9 @@ class MemoBox : public ScrollingControlOf<QPlainTextEdit> {
 
   QSize sizeHint() const override { return {200, 60}; }
   QSize minimumSizeHint() const override { return {60, 40}; }
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   QString text_;

@@ -37,6 +37,15 @@ const QString& GreekCodePage() {
   return characters;
 }
 
+/// The text with each control character shown by its picture, such as "␉" for a tab.
+QString Visible(QString text) {
+  for (QChar& letter : text) {
+    if (IsControlCharacter(letter))
+      letter = QChar(letter == u'\x7F' ? 0x2421 : 0x2400 + letter.unicode());
+  }
+  return text;
+}
+
 Error CannotWrite(const QString& path, const QString& reason) {
   return Error("The file %1 could not be written: %2", {path, reason});
 }
@@ -127,8 +136,8 @@ void WriteTextLines(const QString& path, const QStringList& lines) {
   for (const QString& line : lines) {
     for (const QChar letter : line) {
       const qsizetype code = GreekCodePage().indexOf(letter);
-      if (code < 0 || letter == QChar::ReplacementCharacter || letter == '\n' || letter == '\r') {
-        throw Error("The text «%1» has a character that the file cannot hold.", {line});
+      if (code < 0 || letter == QChar::ReplacementCharacter || IsControlCharacter(letter)) {
+        throw Error("The text «%1» has a character that the file cannot hold.", {Visible(line)});
       }
       content += static_cast<char>(code);
     }

@@ -30,7 +30,8 @@ QByteArray ReadFile(const QString& path);
 void ReplaceFile(const QString& path, const std::function<void(const QString& temporary)>& write);
 void WriteFile(const QString& path, const QByteArray& content);
 
-/// Text files are in code page 1253. Lines are written with CR LF; LF alone is accepted.
+/// Text files are in code page 1253. Lines are written with CR LF; LF alone is accepted. A line
+/// that holds a control character, or a character that the code page lacks, is refused.
 QStringList ReadTextLines(const QString& path);
 void WriteTextLines(const QString& path, const QStringList& lines);
 /// Refuses, naming the field, a line with a character that a text file cannot hold.

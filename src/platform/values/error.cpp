@@ -34,6 +34,11 @@ Error TooLong(const QString& field, int width) {
   return Error("The field «%1» takes at most %2 characters.", {field, QString::number(width)});
 }
 
+Error HoldsControlCharacter(const QString& field, QChar character) {
+  return Error("The field «%1» holds the control character %2, which it cannot store.",
+               {field, QString::number(character.unicode())});
+}
+
 Error ChangedByAnotherUser() {
   return Error(
       "Another user has changed this record, so nothing was saved. Open it again to see the "

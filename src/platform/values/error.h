@@ -34,6 +34,8 @@ class Error : public std::exception {
 Error NotANumber(const QString& field);
 Error OutOfRange(const QString& field, const QString& lowest, const QString& highest);
 Error TooLong(const QString& field, int width);
+/// A control character, other than CR and LF, in a text to be stored.
+Error HoldsControlCharacter(const QString& field, QChar character);
 
 /// The refusal of a save that would overwrite what someone else has stored meanwhile.
 Error ChangedByAnotherUser();

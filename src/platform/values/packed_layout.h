@@ -21,6 +21,10 @@ struct PackedLayout {
   QString pattern;
   /// An SQL condition on the row, for a column whose layout depends on the row; literal text only.
   QString rows = "1";
+  /// The control characters that the layout itself writes, such as a filling of code 0. Besides CR
+  /// and LF they are the only ones that the database stores, and only in a text assigned with
+  /// Field::AssignPacked and this layout: text from the user never carries one.
+  QString fill;
 
   /// Whether the whole text matches the pattern.
   bool Fits(const QString& text) const;

@@ -87,4 +87,17 @@ int CompareNoCase(QStringView left, QStringView right) {
   return by_accent;
 }
 
+bool IsControlCharacter(QChar character, bool lines_allowed) {
+  const char16_t code = character.unicode();
+  if (lines_allowed && (code == u'\r' || code == u'\n')) return false;
+  return code < 0x20 || code == 0x7F;
+}
+
+qsizetype FindControlCharacter(QStringView text, QStringView allowed) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (IsControlCharacter(text[i], /*lines_allowed=*/true) && !allowed.contains(text[i])) return i;
+  }
+  return -1;
+}
+
 }  // namespace lumivar

@@ -28,4 +28,10 @@ inline bool EqualNoCase(QStringView left, QStringView right) {
   return CompareNoCase(left, right) == 0;
 }
 
+/// Whether a character is one that text from the user may not carry into the database: those below
+/// U+0020, and U+007F. CR and LF are not among them where `lines_allowed`.
+bool IsControlCharacter(QChar character, bool lines_allowed = false);
+/// The first control character of the text other than CR, LF and those `allowed`; -1 if none.
+qsizetype FindControlCharacter(QStringView text, QStringView allowed = {});
+
 }  // namespace lumivar

@@ -6,13 +6,21 @@ namespace lumivar {
 
 using namespace patterns;
 
+const PackedLayout& SlidingSettingLine() {
+  static const PackedLayout line = {
+      .tables = {"Syromena"},
+      .columns = {"PaniString", "Temp01"},
+      .pattern = "\\x00{50}" + MaterialCodes() + Decimal(4, 2) + Digits(4) + "00000",
+      .fill = QString(QChar(0)),
+  };
+  return line;
+}
+
 PackedLayouts SeriesHardwarePackedColumns() {
   const QStringList specials = {"My_MixSpecial", "My_SyMixSpecial"};
   const QString codes = MaterialCodes();
   const QString price = Decimal(4, 2);
   const QString rates = Digits(4);
-  // The description of a sliding setting is not kept: it is 50 characters of code 0.
-  const QString setting_line = "\\x00{50}" + codes + price + rates + "00000";
   const QString guide_line = "#" + Text(49) + codes + price + rates + "00001";
   const QString lock_line = Text(50) + codes + price + rates + "00000";
 
@@ -26,7 +34,7 @@ PackedLayouts SeriesHardwarePackedColumns() {
     {specials, {"XRAxia"}, Slots(10, Decimal(7, 2))},
     {specials, {"ProfilKatig"}, Flags(6) + "0000"},
 
-    {{"Syromena"}, {"PaniString", "Temp01"}, setting_line},
+    SlidingSettingLine(),
     {{"PROM_ROL"}, {"Etairia"}, "[0-2]{40}.{10}"},
     {{"PROM_ROL"}, {"DataEt"}, Digits(240) + ".{10}"},
 

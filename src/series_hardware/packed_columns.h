@@ -8,4 +8,8 @@ namespace lumivar {
 /// rails and the locks, and the lock series groups that the profile companies keep.
 PackedLayouts SeriesHardwarePackedColumns();
 
+/// A line of the sliding settings, whose description is not kept: 50 characters of code 0, which
+/// the layout writes itself. Store it with Field::AssignPacked.
+const PackedLayout& SlidingSettingLine();
+
 }  // namespace lumivar

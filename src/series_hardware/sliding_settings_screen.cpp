@@ -2,6 +2,7 @@
 
 #include "companies/company_tables.h"
 #include "core/rates.h"
+#include "series_hardware/packed_columns.h"
 
 namespace lumivar {
 namespace {
@@ -100,8 +101,11 @@ void Form44::SaveSlidingSettings() {
     return boxes.Pack(line);
   };
   Record row = *edited_;
-  row["PaniString"] = pack(mesh_, mesh_currency_, mesh_discount_);
-  if (HasStrikePlate()) row[kStrikePlateColumn] = pack(plate_, plate_currency_, plate_discount_);
+  row["PaniString"].AssignPacked(pack(mesh_, mesh_currency_, mesh_discount_), SlidingSettingLine());
+  if (HasStrikePlate()) {
+    row[kStrikePlateColumn].AssignPacked(pack(plate_, plate_currency_, plate_discount_),
+                                         SlidingSettingLine());
+  }
   Store(row["MaxParathyro"], Text1[kHeight]);
   row.Update();
   edited_ = std::move(row);

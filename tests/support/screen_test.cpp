@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "packed_columns/all_packed_columns.h"
 #include "support/folders.h"
 #include "support/layout_faults.h"
 
@@ -10,8 +11,21 @@ namespace {
 
 bool untranslated_keys_allowed = false;
 
-int Write(Record row, const Fields& fields) {
-  for (const auto& [column, value] : fields) row[column] = value;
+/// Through the layout of the column where it writes a filling of its own, as its screen does.
+int Write(const QString& table, Record row, const Fields& fields) {
+  for (const auto& [column, value] : fields) {
+    const auto& layouts = AllPackedColumns();
+    const auto filled = std::ranges::find_if(layouts, [&](const PackedLayout& layout) {
+      return !layout.fill.isEmpty() && layout.tables.contains(table, Qt::CaseInsensitive) &&
+             layout.columns.contains(column, Qt::CaseInsensitive);
+    });
+    const auto* text = std::get_if<QString>(&value.Held());
+    if (filled != layouts.end() && text) {
+      row[column].AssignPacked(*text, *filled);
+    } else {
+      row[column] = value;
+    }
+  }
   row.Update();
   return row.Id();
 }
@@ -34,11 +48,11 @@ SuiteTest::~SuiteTest() {
 void SuiteTest::AllowUntranslatedKeys() { untranslated_keys_allowed = true; }
 
 int AddRow(const QString& table, const Fields& fields) {
-  return Write(MainConnection().AddNew(table), fields);
+  return Write(table, MainConnection().AddNew(table), fields);
 }
 
 void SetRow(const QString& table, int id, const Fields& fields) {
-  Write(StoredRow(table, id), fields);
+  Write(table, StoredRow(table, id), fields);
 }
 
 Record StoredRow(const QString& table, int id) { return MainConnection().Get(table, id); }

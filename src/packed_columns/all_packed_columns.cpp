@@ -6,6 +6,7 @@
 #include "companies/packed_columns.h"
 #include "louvred_shutters/packed_columns.h"
 #include "nets/packed_columns.h"
+#include "mechanisms/packed_columns.h"
 #include "profiles/packed_columns.h"
 #include "rolling_shutters/packed_columns.h"
 #include "series_hardware/packed_columns.h"
@@ -28,6 +29,7 @@ const PackedLayouts& AllPackedColumns() {
       CompanyPackedColumns(),
       LouvredShutterPackedColumns(),
       NetPackedColumns(),
+      MechanismPackedColumns(),
       ProfilePackedColumns(),
       RollingShutterPackedColumns(),
       SeriesHardwarePackedColumns(),

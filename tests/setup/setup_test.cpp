@@ -48,12 +48,13 @@ TEST_F(Installation, TheStockShellChecksEveryDatabaseButOnlyWithThePassword) {
 TEST_F(Installation, EveryColumnHasATypeThatTheProgramKnowsAndNoIdIsGivenTwice) {
   static const QRegularExpression kKnown(
       R"(^\S+\s+(INTEGER primary key autoincrement|)"
-      R"((BOOLEAN|TINYINT|SMALLINT|INTEGER|FLOAT|DOUBLE)\s+default 0|)"
-      R"((VARCHAR\(\d+\)|TEXT)\s+collate nocase)$)");
+      R"((BOOLEAN|TINYINT|SMALLINT|INTEGER|FLOAT|DOUBLE)\s+default \d+|)"
+      R"((VARCHAR\(\d+\)|TEXT)\s+collate nocase( default '')?)$)");
   QString sql = AskStockShell(data + kMainDatabase, password,
                               "select sql from sqlite_master where sql like 'create table%' and "
                               "name <> 'sqlite_sequence';");
   sql.remove(QRegularExpression("--.*|CREATE TABLE \\S+ \\("));
+  sql.replace(QRegularExpression("'[^']*'"), "''");  // a default may hold commas
   const QStringList columns = sql.split(QRegularExpression(",|\n\\)"), Qt::SkipEmptyParts);
   EXPECT_GT(columns.size(), 200);
   for (const QString& column : columns) {

@@ -97,6 +97,81 @@ void WriteCompany(const Connection& database, const NewCompany& company) {
   }
 }
 
+void WriteMechanismCompany(const Connection& database, const NewMechanismCompany& company) {
+  WriteRow(database.Get("M_Etairies", company.id),
+           {{"onoma", company.name},
+            {"Enable", company.enabled},
+            {"PVC", true},
+            {"Kolisi1", PackProductKinds(company.kinds)},
+            {"VidaKodikos", "V-4.2"},
+            {"VidaStore", "AV42"},
+            {"VidaAxia", 0.04},
+            {"VidaPerigrafi", "Βίδα"},
+            {"TropoiOnoma", PackCompanyNames(company.opening_modes, "TropoiOnoma")},
+            {"VWVari", PackCompanyNames(company.weight_classes, "VWVari")},
+            {"SyrKleisimo", PackCompanyNames(company.closing_modes, "SyrKleisimo")},
+            {"AddText1", PackCompanyNames(company.lampas_types, "AddText1")},
+            {"Xromata", PackColourNames(company.colours, "Xromata")}});
+}
+
+int WriteMechanism(const Connection& database, bool sliding, int company,
+                   const NewMechanism& mechanism) {
+  CategoryPieces pieces = {};
+  for (const auto& [category, count] : mechanism.pieces) pieces.at(category) = count;
+  VariantCodes codes = {mechanism.code};
+  VariantCodes store_codes = {StoreCode(mechanism.code)};
+  VariantPrices prices = {mechanism.price};
+  const bool ranged = mechanism.width_to > 0;
+  NewFields fields = {
+      {"Etairia", company},
+      {"onoma", mechanism.name},
+      {"Omada", mechanism.group},
+      {"SeOmadaAA", mechanism.place},
+      {"Kodikos", mechanism.code},
+      {"Store", store_codes[0]},
+      {"Axia", mechanism.price},
+      {"NomID", sliding ? 0 : kEuro},
+      {"EkpID", sliding ? 0 : kNoDiscount},
+      {"ExartateDiast", ranged},
+      {"PlatosAPO", mechanism.width_from},
+      {"PlatosEOS", mechanism.width_to},
+      {"XRKodikos", PackVariantCodes(codes, "XRKodikos")},
+      {"XRStore", PackVariantCodes(store_codes, "XRStore")},
+      {"XRAxia", PackVariantPrices(prices, "XRAxia")},
+      {"Fyllo1", true},
+      {"Afairesi1", mechanism.extra_pieces},
+      {"Temaxia", PackCategoryPieces(pieces, "Temaxia")},
+      {"TemaxiaGiaF2", sliding ? PackClosingModes({true, true, true, true, true, true})
+                               : PackModePieces({}, "TemaxiaGiaF2")},
+      {"ProfilKatig", PackGapAxisClasses({true, true, true, true, true, true})}};
+  for (const char* flag :
+       {"Variable", "Constant", "ProsTaMesa", "ProsTaExo", "KatokasiOxi", "Vathos15", "Vathos75"}) {
+    fields.emplace_back(flag, true);
+  }
+  fields.emplace_back("KatokasiNai", !sliding);
+  return WriteRow(database.AddNew(sliding ? "My_SyMixanismoi" : "My_Mixanismoi"), fields);
+}
+
+int WriteMechanismGroup(const Connection& database, int company, const QString& name,
+                        std::vector<NewMechanism> members) {
+  MemberExtraPieces extra_pieces = {};
+  for (int i = 0; i < std::ssize(members); ++i) extra_pieces.at(i) = members[i].extra_pieces;
+  const int group = WriteRow(database.AddNew("My_MixOmades"),
+                             {{"Etairia", company},
+                              {"onoma", name},
+                              {"CalcPlatos", true},
+                              {"ExtraTem", PackMemberExtraPieces(extra_pieces, "ExtraTem")}});
+  for (int place = 1; NewMechanism & member : members) {
+    member.name =
+        QString("%1 %2 (%3-%4)").arg(name).arg(place).arg(member.width_from).arg(member.width_to);
+    for (auto& [category, count] : member.pieces) count += count > 0 ? member.extra_pieces : 0;
+    member.group = group;
+    member.place = place++;
+    WriteMechanism(database, /*sliding=*/false, company, member);
+  }
+  return group;
+}
+
 int WriteAccessory(const Connection& database, int supplier, const NewAccessory& accessory) {
   Record row = database.AddNew("DIAFORA");
   AssignItemLines(row, accessory);

@@ -8,6 +8,7 @@
 #include "companies/colour_group_names.h"
 #include "companies/colour_record.h"
 #include "companies/series_record.h"
+#include "mechanisms/mechanism_formats.h"
 #include "platform/database/connection.h"
 #include "profiles/accessory_link.h"
 #include "profiles/profile_kind.h"
@@ -69,6 +70,31 @@ struct NewProfile {
   std::vector<AccessoryLink> links = {};
 };
 
+struct NewMechanismCompany {
+  int id = 0;
+  QString name;
+  bool enabled = true;
+  ProductKinds kinds = {true, true, true};  ///< sliding, louvred-shutter hinges, folding doors
+  CompanyNames opening_modes = {};
+  CompanyNames weight_classes = {};
+  CompanyNames closing_modes = {};
+  CompanyNames lampas_types = {};
+  ColourNames colours = {"Λευκοί"};
+};
+
+/// A hinged or sliding mechanism; the sliding ones store their rates as list positions.
+struct NewMechanism {
+  QString name;
+  QString code;
+  float price = 0;
+  std::vector<std::pair<int, int>> pieces = {};  ///< category and count
+  int width_from = 0;
+  int width_to = 0;
+  int group = 0;  ///< `My_MixOmades`.`ID`
+  int place = 0;  ///< in the group
+  int extra_pieces = 0;
+};
+
 using NewFields = std::vector<std::pair<QString, Value>>;
 
 /// Assigns the fields, stores the row and gives its `ID`.
@@ -79,6 +105,17 @@ QString PackPositions(int count, const std::vector<int>& set_positions);
 
 /// Fills the company's slot and its colours.
 void WriteCompany(const Connection& database, const NewCompany& company);
+
+void WriteMechanismCompany(const Connection& database, const NewMechanismCompany& company);
+
+/// Into `My_Mixanismoi`, or with `sliding` into `My_SyMixanismoi`. `company` is the key as stored,
+/// so that of a folding-door mechanism is the company plus 100. Gives the `ID`.
+int WriteMechanism(const Connection& database, bool sliding, int company,
+                   const NewMechanism& mechanism);
+
+/// A group with width ranges, and its members as the groups screen makes them. Gives the `ID`.
+int WriteMechanismGroup(const Connection& database, int company, const QString& name,
+                        std::vector<NewMechanism> members);
 
 /// `supplier` counts only in a category that has one. Gives the `ID`.
 int WriteAccessory(const Connection& database, int supplier, const NewAccessory& accessory);

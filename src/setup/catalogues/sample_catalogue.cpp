@@ -23,6 +23,7 @@ void Fill(const Connection& database) {
   WriteProfiles(database, suppliers);
   WriteKindData(database);
   WriteDoorAdditions(database, suppliers);
+  WriteMechanisms(database);
   transaction.Commit();
 }
 

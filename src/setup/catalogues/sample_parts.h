@@ -47,5 +47,6 @@ void WriteStructureSets(const Connection& database, const Suppliers& suppliers);
 void WriteProfiles(const Connection& database, const Suppliers& suppliers);
 void WriteKindData(const Connection& database);
 void WriteDoorAdditions(const Connection& database, const Suppliers& suppliers);
+void WriteMechanisms(const Connection& database);
 
 }  // namespace lumivar::sample_catalogue

@@ -16,6 +16,7 @@
 #include "profiles/list/profile_list.h"
 #include "series_hardware/folding_door_screen.h"
 #include "series_hardware/sliding_settings_screen.h"
+#include "special/machines/machines_screen.h"
 
 namespace lumivar {
 namespace {
@@ -91,6 +92,7 @@ MenuActions ProgramMenuActions() {
 
       {kSlidingSettings, Plain<Form44>},
       {kFoldingDoorOptions, Plain<Form45>},
+      {kCuttingMachines, Plain<Form26>},
 
       {kPanelCompanies, Plain<Form13>},
 

@@ -10,6 +10,7 @@
 #include "profiles/packed_columns.h"
 #include "rolling_shutters/packed_columns.h"
 #include "series_hardware/packed_columns.h"
+#include "special/packed_columns.h"
 
 namespace lumivar {
 namespace {
@@ -33,6 +34,7 @@ const PackedLayouts& AllPackedColumns() {
       ProfilePackedColumns(),
       RollingShutterPackedColumns(),
       SeriesHardwarePackedColumns(),
+      SpecialPackedColumns(),
   });
   return all;
 }

@@ -202,6 +202,9 @@ std::vector<ListedScreen> MakeList() {
     {"folding-door-sash-values", "folding-door-options", {"Command1"}, "Frame1", {"Command1"}},
 
     {"panel-companies", "", {kPanelCompanies}, "Form13", back},
+
+    {"cutting-machines", "", {kCuttingMachines}, "Form26", back},
+    {"cutting-machine-additions", "cutting-machines", {"Command7"}, "Frame4", {"Command7"}},
   };
   // clang-format on
 }

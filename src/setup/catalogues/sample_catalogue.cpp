@@ -24,6 +24,7 @@ void Fill(const Connection& database) {
   WriteKindData(database);
   WriteDoorAdditions(database, suppliers);
   WriteMechanisms(database);
+  WriteMachines(database);
   transaction.Commit();
 }
 

@@ -48,5 +48,6 @@ void WriteProfiles(const Connection& database, const Suppliers& suppliers);
 void WriteKindData(const Connection& database);
 void WriteDoorAdditions(const Connection& database, const Suppliers& suppliers);
 void WriteMechanisms(const Connection& database);
+void WriteMachines(const Connection& database);
 
 }  // namespace lumivar::sample_catalogue

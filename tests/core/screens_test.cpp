@@ -1,3 +1,4 @@
+#include "app/menu_actions.h"
 #include "core/rates.h"
 #include "platform/system/files.h"
 #include "platform/system/registry.h"
@@ -98,7 +99,12 @@ TEST_F(MainMenu, OpensOneGroupAtATime) {
 }
 
 TEST_F(MainMenu, AButtonWithoutAScreenIsDisabledOrDoesNothing) {
-  EXPECT_THROW(OpenFromMenu(MenuButton::kCuttingMachines), DriverError);
+  const MenuActions actions = ProgramMenuActions();
+  for (int button = 0; button <= static_cast<int>(MenuButton::kMacros); ++button) {
+    if (actions.contains(MenuButton(button))) continue;
+    EXPECT_THROW(OpenFromMenu(MenuButton(button)), DriverError) << button;
+    break;
+  }
   FoldingDoorMode = true;
   OpenFromMenu(MenuButton::kExtras);
   EXPECT_EQ(FrontScreen().objectName(), "Form3");

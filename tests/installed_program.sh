@@ -62,6 +62,8 @@ until_true "the program to end" test ! -d "/proc/$program"
 wait "$program" || fail "it ended with status $?"
 grep -Eq 'startform=[0-9]{21}$' "$XDG_CONFIG_HOME/lumivar/materials.ini" || fail "no placement"
 
+mkdir -p "$suite/bin/dataloc" && printf 'prices.xls\r\n' >"$suite/bin/dataloc/myexcel.ini"
 scripts/install "$suite" >/dev/null
 has_symbol USD || fail "a second installation changed the catalogue"
+[ -f "$suite/bin/dataloc/myexcel.ini" ] || fail "a second installation dropped the price-list settings"
 echo "installed program: ok"

@@ -1,3 +1,4 @@
+#include <QHash>
 #include <algorithm>
 
 #include "accessories/catalogue/accessory_screen.h"
@@ -28,41 +29,23 @@ Query CompanyAccessories(int company, AccessoryCategory category) {
                      kNets);
 }
 
-struct StoredCode {
-  int id;
-  QString code;
-};
+/// The company's accessories by a key of their codes, each key naming the first in `ID` order.
+using CodeIndex = QHash<QString, int>;
 
-std::vector<StoredCode> StoredCodes(int company, AccessoryCategory category) {
-  std::vector<StoredCode> codes;
+CodeIndex StoredCodes(int company, AccessoryCategory category,
+                      const std::function<QString(const QString&)>& key) {
+  CodeIndex index;
   MainConnection().ForEach(CompanyAccessories(company, category), [&](Record& row) {
-    codes.push_back({row.Id(), row.RawText("Kodikos")});
+    const QString code = key(row.RawText("Kodikos"));
+    if (!index.contains(code)) index.insert(code, row.Id());
   });
-  return codes;
+  return index;
 }
+
+QString SameCode(const QString& code) { return NoCaseKey(code); }
 
 /// The code without separators or blanks and in capitals, by which prices find their accessory.
 QString PriceKey(const QString& code) { return StripSeparators(UCase(code)); }
-
-/// Puts the counters back when a run fails, so that they say what is stored.
-class KeptCounters {
- public:
-  explicit KeptCounters(std::vector<Label*> counters) : counters_(std::move(counters)) {
-    for (Label* counter : counters_) captions_ << counter->Caption();
-  }
-  ~KeptCounters() {
-    if (kept_) return;
-    for (size_t index = 0; index < counters_.size(); ++index) {
-      counters_[index]->SetCaption(captions_[static_cast<qsizetype>(index)]);
-    }
-  }
-  void Keep() { kept_ = true; }
-
- private:
-  std::vector<Label*> counters_;
-  QStringList captions_;
-  bool kept_ = false;
-};
 
 }  // namespace
 
@@ -98,18 +81,17 @@ void Form31::WriteNewAccessories() {
   if (lines.empty()) return;
 
   const WaitCursor hourglass;
-  KeptCounters counters({&Label3[2], &Label3[3]});
+  // Counted aside and shown once committed, so that a run that fails leaves them as they were.
+  int added_rows = 0;
+  int overwritten = 0;
   Transaction transaction(MainConnection());
-  std::vector<StoredCode> stored = StoredCodes(company, category);
+  CodeIndex stored = StoredCodes(company, category, SameCode);
+  const Record blank = MainConnection().AddNew("DIAFORA");  // made once: a list has many lines
   for (const PriceLine& line : lines) {
     const QString code = Left(Trim(line.code), kCodeWidth);
-    const auto found =
-        Check1.Ticked() ? stored.end() : std::ranges::find_if(stored, [&](const StoredCode& row) {
-          return EqualNoCase(row.code, code);
-        });
-    Record row = found == stored.end() ? MainConnection().AddNew("DIAFORA")
-                                       : MainConnection().Get("DIAFORA", found->id);
-    Count(found == stored.end() ? Label3[2] : Label3[3]);
+    const int found = Check1.Ticked() ? 0 : stored.value(SameCode(code));
+    Record row = found == 0 ? blank : MainConnection().Get("DIAFORA", found);
+    ++(found == 0 ? added_rows : overwritten);
     row["Eidos"] = static_cast<int>(category);
     row["Kodikos"] = code;
     row["Perigrafi"] = Left(Trim(line.description), kDescriptionWidth);
@@ -126,10 +108,11 @@ void Form31::WriteNewAccessories() {
     row["IDProm"] = company;
     const bool added = row.IsNew();
     row.Update();
-    if (added) stored.push_back({row.Id(), code});
+    if (added && !stored.contains(SameCode(code))) stored.insert(SameCode(code), row.Id());
   }
   transaction.Commit();
-  counters.Keep();
+  Count(Label3[2], added_rows);
+  Count(Label3[3], overwritten);
   accessories_->Reload();
 }
 
@@ -144,24 +127,22 @@ void Form31::WriteAccessoryPrices() {
   if (lines.empty()) return;
 
   const WaitCursor hourglass;
-  KeptCounters counters({&Label3[2], &Label3[3]});
+  int changed = 0;
   Transaction transaction(MainConnection());
-  const std::vector<StoredCode> stored = StoredCodes(company, category);
+  const CodeIndex stored = StoredCodes(company, category, PriceKey);
   for (const PriceLine& line : lines) {
     const QString key = PriceKey(Left(Trim(line.code), kCodeWidth));
-    Count(Label3[3]);
     // A code of separators alone has no key, and would otherwise price an accessory without a code.
-    if (key.isEmpty()) continue;
-    const auto found = std::ranges::find_if(
-        stored, [&](const StoredCode& row) { return PriceKey(row.code) == key; });
-    if (found == stored.end()) continue;
-    Count(Label3[2]);
-    Record row = MainConnection().Get("DIAFORA", found->id);
+    const int found = key.isEmpty() ? 0 : stored.value(key);
+    if (found == 0) continue;
+    ++changed;
+    Record row = MainConnection().Get("DIAFORA", found);
     row["Axia"] = line.price;
     row.Update();
   }
   transaction.Commit();
-  counters.Keep();
+  Count(Label3[2], changed);
+  Count(Label3[3], static_cast<int>(lines.size()));
   accessories_->Reload();
 }
 

@@ -175,11 +175,13 @@ void Form31::ReadExcelPriceList() {
     const Workbook workbook(path);
     lines = ReadPriceList(
         settings, [&](int row, int column) { return workbook.CellText(row, column); }, row_limit,
-        [this](int row, int taken) {
+        [this, pace = ProgressPace()](int row, int taken) mutable {
           Label3[0].SetCaption(NumberText(row));
           Label3[1].SetCaption(NumberText(taken));
-          Label3[0].repaint();
-          Label3[1].repaint();
+          if (pace.Due()) {
+            Label3[0].repaint();
+            Label3[1].repaint();
+          }
         });
   } catch (const Error& error) {
     // The grid keeps what it had: a price list that cannot be read is no empty price list.
@@ -236,7 +238,6 @@ void Form31::Return() {
 
 void Form31::Count(Label& counter, int more) {
   counter.SetCaption(NumberText(ParseInteger(counter.Caption()).value_or(0) + more));
-  counter.repaint();
 }
 
 Form31& OpenPriceListImport(Form15& accessories) {

@@ -100,4 +100,11 @@ qsizetype FindControlCharacter(QStringView text, QStringView allowed) {
   return -1;
 }
 
+QString NoCaseKey(QStringView text) {
+  QString key;
+  key.reserve(text.size());
+  for (const QChar letter : text) key += QChar(Fold(letter));
+  return key;
+}
+
 }  // namespace lumivar

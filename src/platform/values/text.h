@@ -27,6 +27,8 @@ int CompareNoCase(QStringView left, QStringView right);
 inline bool EqualNoCase(QStringView left, QStringView right) {
   return CompareNoCase(left, right) == 0;
 }
+/// The same for texts that EqualNoCase holds equal, and only for them: for finding one among many.
+QString NoCaseKey(QStringView text);
 
 /// Whether a character is one that text from the user may not carry into the database: those below
 /// U+0020, and U+007F. CR and LF are not among them where `lines_allowed`.

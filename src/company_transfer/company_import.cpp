@@ -5,6 +5,7 @@
 
 #include "companies/colour_group_names.h"
 #include "companies/company_tables.h"
+#include "company_transfer/transfer_check.h"
 #include "core/program_state.h"
 #include "platform/values/number.h"
 #include "platform/values/text.h"
@@ -63,11 +64,12 @@ Import::Import(const QString& path, CatalogueKind kind, int slot, const Progress
   if (!marker) throw Error("The file %1 does not hold an exported company.", {file_name});
   marker_ = *marker;
 
-  if (IsBlockOfOtherCatalogue(marker_.block, kind) ||
+  if (IsBlockOfOtherCatalogue(marker_.block.ToText(), kind) ||
       file_.Count(ProfilesInFile().Where("Katigoria is not ?", kind)) > 0) {
     throw Error("The file %1 holds a company of another catalogue.", {file_name});
   }
   company_name_ = RequireCompanyNameOfFile(file_name);
+  CheckTransferFile(file_, file_name, marker_, kind);
 }
 
 TransferProgress Import::Run() {
@@ -78,7 +80,7 @@ TransferProgress Import::Run() {
   const LargerPageCache pages(main_, std::min(file_kib_ * 3 / 2, kMostCachedKib));
   Transaction in_file(file_);
   Transaction in_main(main_);
-  const TransferSeriesBlock block = UnpackTransferSeriesBlock(marker_.block, kind_);
+  const TransferSeriesBlock block = UnpackTransferSeriesBlock(marker_.block.ToText(), kind_);
   FillCompanyRow(block.series);
   NameColours(block.colours);
   CopyProfiles();

@@ -1,6 +1,8 @@
 #include "company_transfer/transfer_file.h"
 
+#include "companies/packed_columns.h"
 #include "platform/values/error.h"
+#include "platform/values/packed_layout.h"
 #include "platform/values/slots.h"
 #include "platform/values/text.h"
 
@@ -43,6 +45,25 @@ bool IsBlockOfOtherCatalogue(const QString& packed, CatalogueKind kind) {
                                           : Len(packed) > kWithFewSeries;
 }
 
+bool IsWholeTransferSeriesBlock(const QString& packed, CatalogueKind kind) {
+  const int colours_length = Len(packed) - SeriesCount(kind) * kSeriesWidth;
+  if (colours_length < 0 || colours_length % kColourWidth != 0 ||
+      colours_length > kColoursPerCompany * kColourWidth) {
+    return false;
+  }
+  // The export trims a name and fills it up with "@", so that a slot neither begins nor ends blank.
+  const PackedLayout series = {.pattern = StoredSeriesPattern()};
+  const PackedLayout colour = {.pattern = patterns::Text(kColourWidth)};
+  SlotReader slots(packed);
+  for (int n = 0; n < SeriesCount(kind); ++n) {
+    if (!series.Fits(Trim(slots.Raw(kSeriesWidth)))) return false;
+  }
+  while (slots.Remaining() > 0) {
+    if (!colour.Fits(slots.Raw(kColourWidth))) return false;
+  }
+  return true;
+}
+
 void AppendTransferMarkerRow(const Connection& file, const QString& block) {
   Record marker = file.AddNew("PROFIL");
   marker["Etairia"] = kMarkerCompany;
@@ -64,7 +85,7 @@ std::optional<TransferMarkerRow> FindTransferMarkerRow(const Connection& file) {
                      .Columns({"MaziTou"})
                      .Where("Etairia = ? and Katigoria = ?", kMarkerCompany, kMarkerCatalogue));
   if (!marker) return std::nullopt;
-  return TransferMarkerRow{marker->Id(), marker->RawText("MaziTou")};
+  return TransferMarkerRow{marker->Id(), (*marker)["MaziTou"]};
 }
 
 QString TransferFileName(const QString& typed) {

@@ -34,11 +34,15 @@ QString PackTransferSeriesBlock(const TransferSeriesBlock& block);
 TransferSeriesBlock UnpackTransferSeriesBlock(const QString& packed, CatalogueKind kind);
 /// Whether the length shows that it was packed for a catalogue with another number of series.
 bool IsBlockOfOtherCatalogue(const QString& packed, CatalogueKind kind);
+/// Whether it holds each series of the catalogue as a company table holds it, filled up with
+/// blanks, and then a name for each colour row there was, at most 100. Every block that this
+/// program writes is whole; a block cut short or filled with something else is not.
+bool IsWholeTransferSeriesBlock(const QString& packed, CatalogueKind kind);
 
 /// The row that ends the profiles.
 struct TransferMarkerRow {
   int id = 0;
-  QString block;  ///< a packed TransferSeriesBlock
+  Value block;  ///< a packed TransferSeriesBlock, or Null
 };
 void AppendTransferMarkerRow(const Connection& file, const QString& block);
 /// Nothing for a database that is no transfer file.

@@ -162,5 +162,20 @@ TEST_F(TransferScreens, AFailedTransferSaysSoAndLeavesOnlyCancel) {
   EXPECT_EQ(FrontScreen().objectName(), "Form2");
 }
 
+// The series block cut short, as a crash or a copy may leave it, once became a series record.
+TEST_F(TransferScreens, ADamagedFileIsRefusedByTableRowAndFieldAndNothingIsImported) {
+  Connection(MainConnectionString().WithFile(inbox + "/BETA_METAF.MDB"))
+      .RunScript("update PROFIL set MaziTou = substr(MaziTou, 1, 37) where Etairia = 111");
+  const int profiles = MainConnection().Count(Query("PROFIL"));
+  OpenImport();
+  ChooseFile();
+  ExpectMessage("in the table PROFIL, row 3, the field MaziTou does not hold what it should");
+  ChooseSlot();
+  WaitFor([this] { return !dialogs.Shown().empty(); });
+  EXPECT_EQ(TextOf("Label1(7)"), "Nothing was imported.");
+  EXPECT_EQ(MainConnection().Count(Query("PROFIL")), profiles);
+  EXPECT_EQ(StoredRow("ETAIRIES_PROFIL", 5).RawText("Seira1"), "");
+}
+
 }  // namespace
 }  // namespace lumivar::test

@@ -5,8 +5,10 @@
 
 #include "company_transfer/company_export.h"
 #include "company_transfer/company_import.h"
+#include "packed_columns/all_packed_columns.h"
 #include "platform/system/files.h"
 #include "profiles/accessory_link.h"
+#include "profiles/colour_slots.h"
 #include "support/screen_test.h"
 #include "whole/database_check.h"
 
@@ -31,6 +33,19 @@ QStringList Texts(const Connection& database, const Query& query, const char* co
   return texts;
 }
 
+Connection Connect(const QString& path) {
+  return Connection(MainConnectionString().WithFile(path));
+}
+
+void ExpectRefusal(const QString& path, CatalogueKind kind, int slot, const QString& why) {
+  const QByteArray main = ReadFile(MainConnectionString().File());
+  const QByteArray file = ReadFile(path);
+  EXPECT_THAT([&] { ImportCompanyTransferFile(path, kind, slot); },
+              ThrowsMessage<Error>(HasSubstr(why.toStdString())));
+  EXPECT_TRUE(ReadFile(MainConnectionString().File()) == main) << why.toStdString();
+  EXPECT_TRUE(ReadFile(path) == file) << why.toStdString();
+}
+
 class CompanyTransfer : public ScreenTest {
  protected:
   CompanyTransfer() {
@@ -52,17 +67,6 @@ class CompanyTransfer : public ScreenTest {
     const QString path = suite.Root() + '/' + name;
     WriteCompanyTransferFile(path, kind, company);
     return path;
-  }
-  static Connection Connect(const QString& path) {
-    return Connection(MainConnectionString().WithFile(path));
-  }
-  static void ExpectRefusal(const QString& path, CatalogueKind kind, int slot, const char* why) {
-    const QByteArray main = ReadFile(MainConnectionString().File());
-    const QByteArray file = ReadFile(path);
-    EXPECT_THAT([&] { ImportCompanyTransferFile(path, kind, slot); },
-                ThrowsMessage<Error>(HasSubstr(why)));
-    EXPECT_TRUE(ReadFile(MainConnectionString().File()) == main) << why;
-    EXPECT_TRUE(ReadFile(path) == file) << why;
   }
 
   const QString series = EncodeSeriesRecord(ActiveSeries("Σειρά 40"));
@@ -149,15 +153,17 @@ TEST_F(CompanyTransfer, ColourNamesKeepTheirColoursWhereAColourRowIsMissing) {
 
 TEST_F(CompanyTransfer, AShutterCompanyNumbered111TravelsWithItsTwentySeries) {
   MainConnection().RunScript(
-      "insert into ETAIRIES_ROLLA (ID, Seira20) values (111, 'Last');"
+      "insert into ETAIRIES_ROLLA (ID) values (111);"
       "insert into XROMATA_ROLLA (ID, onoma) values (11001, 'Oak');"
       "update PROFIL set Etairia = 111 where Kodikos = 'SLAT'");
+  const QString last = EncodeSeriesRecord(ActiveSeries("Last"));
+  SetRow("ETAIRIES_ROLLA", 111, {{"Seira20", last}});
   const QString path = Export("Rollo.mdb", kRollingShutters, 111);
   EXPECT_EQ(Connect(path).Get("PROFIL", 2).RawText("MaziTou").indexOf("Oak"), 1600);
 
   EXPECT_EQ(ImportCompanyTransferFile(path, kRollingShutters, kSlot).profiles, 1);
   EXPECT_EQ(StoredRow("ETAIRIES_ROLLA", kSlot).Text("onoma"), "Rollo");
-  EXPECT_EQ(StoredRow("ETAIRIES_ROLLA", kSlot).Text("Seira20"), "Last");
+  EXPECT_EQ(StoredRow("ETAIRIES_ROLLA", kSlot).Text("Seira20"), last);
   EXPECT_EQ(StoredRow("XROMATA_ROLLA", 401).Text("onoma"), "Oak");
   EXPECT_EQ(StoredRow("PROFIL", 5).Integer("Katigoria"), 1);
 }
@@ -186,6 +192,142 @@ TEST_F(CompanyTransfer, ARefusedOrFailedImportChangesNeitherFile) {
   ExpectRefusal(unwritable, kProfiles, kSlot, "not writable");
 }
 
+QString Damaged(const QString& table, int row, const QString& field) {
+  return QString("in the table %1, row %2, the field %3 does not hold")
+      .arg(table)
+      .arg(row)
+      .arg(field);
+}
+
+// A file damaged by a crash, a copy or another tool would put its defects into the catalogue.
+TEST_F(CompanyTransfer, ASeriesBlockThatIsNotWholeIsRefused) {
+  const QString path = Export();
+  const QString block = Connect(path).Get("PROFIL", 3).RawText("MaziTou");
+  const QString colours = block.mid(40 * 80);
+  const QString damaged[] = {
+      block.left(37),
+      block.left(40 * 80 - 1),
+      block.left(40 * 80 + 25),
+      block + QString(50, '@'),
+      QString(79, ' ') + 'x' + block.mid(80),
+      block.left(39 * 80) + series.left(40) + QString(40, ' ') + colours,
+      block.left(40 * 80) + ' ' + colours.mid(1),
+      block.left(40 * 80) + QChar(0) + colours.mid(1),
+      "",
+  };
+  for (const QString& text : damaged) {
+    const Connection file = Connect(path);
+    Record marker = file.Get("PROFIL", 3);
+    marker["MaziTou"].AssignPacked(
+        text, {.tables = {"PROFIL"}, .columns = {"MaziTou"}, .fill = {QChar(0)}});
+    marker.Update();
+    ExpectRefusal(path, kProfiles, kSlot, Damaged("PROFIL", 3, "MaziTou"));
+  }
+
+  // What a file written elsewhere may hold: a name only for each colour row there was, or no block.
+  for (const Value& text : {Value(block.left(40 * 80 + 2 * 50)), Value()}) {
+    const Connection file = Connect(path);
+    Record marker = file.Get("PROFIL", 3);
+    marker["MaziTou"] = text;
+    marker.Update();
+    ImportCompanyTransferFile(path, kProfiles, kSlot);
+    EXPECT_EQ(StoredRow("XROMATA_PROFIL", 401).RawText("onoma"), text.IsNull() ? "" : "Λευκό");
+    EXPECT_EQ(StoredRow("ETAIRIES_PROFIL", kSlot).RawText("Seira40"), text.IsNull() ? "" : series);
+    MainConnection().RunScript("update ETAIRIES_PROFIL set Enable = 0, onoma = '' where ID = 5");
+  }
+}
+
+// A profile after the marker row is not imported, and the marker's columns are not a profile's.
+TEST_F(CompanyTransfer, OnlyTheRowsThatTheImportCopiesAreChecked) {
+  const QString path = Export();
+  Connect(path).RunScript(
+      "update PROFIL set seires = 'xyz', Xromata = 'cut' where ID = 3;"
+      "insert into PROFIL (Kodikos, MaziTou, seires) values ('after', 'zz|garbage|<<>>', 'xyz')");
+  ImportCompanyTransferFile(path, kProfiles, kSlot);
+  EXPECT_EQ(MainConnection().Count(Query("PROFIL").Where("Etairia = ?", kSlot)), 3);
+}
+
+// A text that holds a control character would stop the import halfway, so it is refused first.
+TEST_F(CompanyTransfer, AControlCharacterInACopiedTextIsRefusedBeforeAnythingIsWritten) {
+  const QString path = Export();
+  const PackedLayout anything = {
+      .tables = {"PROFIL", "DIAFORA"}, .columns = {"Perigrafi", "Kodikos"}, .fill = "\t"};
+  for (const auto& [table, row, column] :
+       {std::tuple{"PROFIL", 2, "Kodikos"}, {"DIAFORA", 1, "Perigrafi"}}) {
+    const QByteArray intact = ReadFile(path);
+    const Connection file = Connect(path);
+    Record damaged = file.Get(table, row);
+    damaged[column].AssignPacked("A\tB", anything);
+    damaged.Update();
+    ExpectRefusal(path, kProfiles, kSlot, Damaged(table, row, column));
+    WriteFile(path, intact);
+  }
+}
+
+/// The sample catalogue's companies, exported.
+class SampleTransfer : public SuiteTest {
+ protected:
+  SampleTransfer() {
+    suite.UseSampleCatalogue();
+    suite.Start();
+    for (const CatalogueKind kind : {kProfiles, kRollingShutters, kNets}) {
+      for (const CompanyEntry& company : LoadCompanyList(kind, Companies::kEnabledAndNamed)) {
+        const QString path = QString("%1/C%2_%3_METAF.MDB")
+                                 .arg(suite.Root())
+                                 .arg(static_cast<int>(kind))
+                                 .arg(company.id);
+        WriteCompanyTransferFile(path, kind, company.id);
+        files.push_back({path, kind});
+      }
+    }
+  }
+
+  /// A free slot of the catalogue.
+  static int FreeSlot(CatalogueKind kind) {
+    for (const CompanySlot& slot : ReadCompanySlots(kind)) {
+      if (slot.free) return slot.id;
+    }
+    return 0;
+  }
+
+  std::vector<std::pair<QString, CatalogueKind>> files;
+};
+
+// Each packed column that the import copies, one character short (or "x" where the sample has
+// none) in a row that has its layout,
+// names its table, row and field, and nothing is imported.
+TEST_F(SampleTransfer, ADamagedPackedColumnIsRefusedByTableRowAndField) {
+  int damaged = 0;
+  for (const PackedLayout& layout : AllPackedColumns()) {
+    for (const QString& table : layout.tables) {
+      if (table != "PROFIL" && table != "DIAFORA") continue;
+      for (const QString& column : layout.columns) {
+        SCOPED_TRACE((table + '.' + column + " where " + layout.rows).toStdString());
+        bool found = false;
+        for (const auto& [path, kind] : files) {
+          const Connection file = Connect(path);
+          Query rows = Query(table).Columns({column}).Where(layout.rows.toUtf8().constData());
+          rows.OrderBy(QString("%1 is null").arg(QuoteName(column)).toUtf8().constData());
+          if (table == "PROFIL") rows.Where("Etairia <> 111");
+          const std::optional<Record> row = file.First(rows);
+          if (!row) continue;
+          const QByteArray intact = ReadFile(path);
+          Record changed = *row;
+          const QString text = row->RawText(column);
+          changed[column] = text.isEmpty() ? "x" : text.chopped(1);
+          changed.Update();
+          ExpectRefusal(path, kind, FreeSlot(kind), Damaged(table, row->Id(), column));
+          WriteFile(path, intact);
+          found = ++damaged > 0;
+          break;
+        }
+        EXPECT_TRUE(found) << "no exported row has this layout";
+      }
+    }
+  }
+  EXPECT_GT(damaged, 20);
+}
+
 /// Imports in a process of its own, which dies `microseconds` after its report number `fatal`.
 void ImportAndDie(const QString& path, int slot, int fatal, int microseconds) {
   MainConnection().Close();  // an open database must not be carried across a fork
@@ -207,12 +349,12 @@ void ImportAndDie(const QString& path, int slot, int fatal, int microseconds) {
 
 TEST_F(CompanyTransfer, AKilledImportLeavesAllOfTheCompanyOrNoneOfIt) {
   // More than SQLite keeps in memory, so that it writes into the file before the commit.
+  const QString empty_slots = PackColourSlots({});
   Transaction filling(MainConnection());
   for (int n = 0; n < 300; ++n) {
     const int accessory = AddRow("DIAFORA", {{"IDProm", kAlpha}});
-    AddRow(
-        "PROFIL",
-        {{"Etairia", kAlpha}, {"MaziTou", Link(1, accessory)}, {"Xromata", QString(10600, '@')}});
+    AddRow("PROFIL",
+           {{"Etairia", kAlpha}, {"MaziTou", Link(1, accessory)}, {"Xromata", empty_slots}});
   }
   filling.Commit();
   const QString path = Export();

@@ -12,6 +12,7 @@
 #include "core/database_switcher.h"
 #include "core/macro_list.h"
 #include "excel_import/import_screen.h"
+#include "louvred_shutters/accessories_screen.h"
 #include "panels/panel_companies_screen.h"
 #include "profiles/list/profile_list.h"
 #include "series_hardware/folding_door_screen.h"
@@ -95,6 +96,8 @@ MenuActions ProgramMenuActions() {
       {kCuttingMachines, Plain<Form26>},
 
       {kPanelCompanies, Plain<Form13>},
+
+      {kLouvreAccessories, Plain<Form33>},
 
       {kDatabaseSwitcher, Plain<Form52>},
       {kMacros, Plain<Form53>},

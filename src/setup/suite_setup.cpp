@@ -7,6 +7,7 @@
 #include "platform/system/files.h"
 #include "platform/values/text.h"
 #include "setup/databases.h"
+#include "setup/pictograms.h"
 
 namespace lumivar {
 namespace {
@@ -69,6 +70,7 @@ QStringList SetUpSuite(const QString& suite_root, const SuiteOptions& options) {
     const QString folder = ResolvePath(data_folder + '/' + name);
     if (!QDir().mkpath(folder)) throw Error("The folder %1 could not be made.", {folder});
   }
+  WritePictograms(data_folder);
 
   const ConnectionString suite({}, SettlePassword(data_folder, options.password));
   const auto database = [&](const char* name) {

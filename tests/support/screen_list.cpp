@@ -205,6 +205,10 @@ std::vector<ListedScreen> MakeList() {
 
     {"cutting-machines", "", {kCuttingMachines}, "Form26", back},
     {"cutting-machine-additions", "cutting-machines", {"Command7"}, "Frame4", {"Command7"}},
+
+    {"louvre-accessories", "", {kLouvreAccessories}, "Form33", back},
+    {"louvre-accessory-new", "louvre-accessories", {"Command3"}, "Frame1", {"Command5"}, kSample},
+    {"louvre-accessory-editor", "louvre-accessories", {"Command1"}, "Frame1", {"Command5"}, kSample},
   };
   // clang-format on
 }

@@ -56,6 +56,32 @@ class CellPainter : public QStyledItemDelegate {
   }
 };
 
+/// The heading, which can also show a picture in the middle of a cell, as the trade's pictograms
+/// stand over the columns of their quantities.
+class Heading : public QHeaderView {
+ public:
+  Heading(QWidget* parent, std::function<QPixmap(int column)> picture)
+      : QHeaderView(Qt::Horizontal, parent), picture_(std::move(picture)) {}
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int column) const override {
+    QHeaderView::paintSection(painter, rect, column);
+    const QPixmap picture = picture_(column);
+    if (picture.isNull()) return;
+    const QSize size = picture.deviceIndependentSize().toSize();
+    painter->save();
+    painter->setClipRect(rect);  // the section's painting leaves a clip of its own behind
+    painter->drawPixmap(
+        QStyle::alignedRect(layoutDirection(), Qt::AlignCenter,
+                            size.scaled(rect.size().boundedTo(size), Qt::KeepAspectRatio), rect),
+        picture);
+    painter->restore();
+  }
+
+ private:
+  std::function<QPixmap(int column)> picture_;
+};
+
 }  // namespace
 
 /// The texts. The fixed rows are shown as the view's header, the others as its rows.
@@ -134,6 +160,7 @@ class Grid::Cells : public QAbstractTableModel {
 
 Grid::Grid(int columns, int fixed_rows, int fixed_columns)
     : cells_(new Cells(*this, columns, fixed_rows, fixed_columns)) {
+  setHorizontalHeader(new Heading(this, [this](int column) { return Style(0, column).picture; }));
   setModel(cells_);
   setItemDelegate(new CellPainter(this));
   setSelectionMode(SingleSelection);
@@ -197,6 +224,7 @@ void Grid::SetStyle(int row, int column, const CellStyle& style) {
   if (!cells_->Has(row, column)) return;
   cells_->styles[{row, column}] = style;
   viewport()->update();
+  if (row < FixedRows()) horizontalHeader()->viewport()->update();
 }
 
 int Grid::ColWidth(int column) const {
@@ -226,6 +254,8 @@ void Grid::StretchColumn(int column) {
 }
 
 void Grid::SetRowHeight(int twips) { verticalHeader()->setDefaultSectionSize(Pixels(twips)); }
+
+void Grid::SetHeadingHeight(int twips) { horizontalHeader()->setFixedHeight(Pixels(twips)); }
 
 int Grid::CurrentRow() const { return HasCurrentRow() ? currentIndex().row() + FixedRows() : 0; }
 

@@ -55,6 +55,8 @@ class Grid : public ScrollingControlOf<QTableView> {
   /// This column takes whatever width the others leave.
   void StretchColumn(int column);
   void SetRowHeight(int twips);
+  /// Of the fixed rows together. A picture in a fixed row's cell shows in its middle.
+  void SetHeadingHeight(int twips);
 
   /// The current cell. Without a current data row, CurrentRow is 0.
   bool HasCurrentRow() const { return currentIndex().isValid(); }

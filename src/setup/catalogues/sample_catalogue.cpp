@@ -25,6 +25,7 @@ void Fill(const Connection& database) {
   WriteDoorAdditions(database, suppliers);
   WriteMechanisms(database);
   WriteMachines(database);
+  WriteShutterParts(database, suppliers);
   transaction.Commit();
 }
 

@@ -49,5 +49,6 @@ void WriteKindData(const Connection& database);
 void WriteDoorAdditions(const Connection& database, const Suppliers& suppliers);
 void WriteMechanisms(const Connection& database);
 void WriteMachines(const Connection& database);
+void WriteShutterParts(const Connection& database, const Suppliers& suppliers);
 
 }  // namespace lumivar::sample_catalogue

@@ -1,0 +1,57 @@
+#include "louvred_shutters/type_pieces_frame.h"
+
+#include <limits>
+
+namespace lumivar {
+namespace {
+
+constexpr int kPictogramSize = 48;
+
+/// What a pieces box has always stored for a text that is no number: nothing.
+int PiecesIn(const TextBox& box) {
+  const std::optional<int> whole = RoundToEven(ParseNumber(box.Text()).value_or(0));
+  if (!whole || *whole < std::numeric_limits<int16_t>::min() ||
+      *whole > std::numeric_limits<int16_t>::max()) {
+    return 0;
+  }
+  if (*whole < 0 || *whole > 999) throw OutOfRange(box.FieldName(), "0", "999");
+  return *whole;
+}
+
+}  // namespace
+
+TypePiecesFrame::TypePiecesFrame(int types) : Frame("~Temaxia") {
+  Items columns;
+  for (int index = 0; index < types; ++index) {
+    ImageBox& pictogram = Add(Image1, index);
+    TextBox& pieces = Add(Text3, index, "0", 3);
+    pieces.setAlignment(Qt::AlignCenter);
+    pieces.SetFieldName(Translate("Temaxia") + ' ' + QString::number(index + 1));
+    columns.push_back(Column(
+        {Height(Width(pictogram, kPictogramSize), kPictogramSize), Width(pieces, kPictogramSize)}));
+  }
+  columns.push_back(Stretch());
+  Lay(Row(columns));
+}
+
+void TypePiecesFrame::SetPictograms(const std::vector<QPixmap>& pictograms) {
+  for (auto& [index, pictogram] : Image1) {
+    pictogram.SetPicture(index < std::ssize(pictograms) ? pictograms[index] : QPixmap());
+  }
+}
+
+void TypePiecesFrame::Show(const TypeQuantities& quantities) {
+  for (auto& [index, pieces] : Text3) {
+    pieces.SetText(Format(index < std::ssize(quantities) ? quantities[index] : 0, "0"));
+  }
+}
+
+void TypePiecesFrame::Reset() { Show({}); }
+
+TypeQuantities TypePiecesFrame::Read() const {
+  TypeQuantities quantities;
+  for (const auto& [index, pieces] : Text3) quantities.push_back(PiecesIn(pieces));
+  return quantities;
+}
+
+}  // namespace lumivar

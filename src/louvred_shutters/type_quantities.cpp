@@ -1,0 +1,20 @@
+#include "louvred_shutters/type_quantities.h"
+
+#include "platform/values/slots.h"
+
+namespace lumivar {
+
+QString PackTypeQuantities(const TypeQuantities& quantities, const QString& field) {
+  SlotWriter writer;
+  for (const int quantity : quantities) writer.Number(quantity, "000", field);
+  return writer.Packed();
+}
+
+TypeQuantities UnpackTypeQuantities(const QString& packed, int types) {
+  SlotReader reader(packed);
+  TypeQuantities quantities;
+  for (int type = 1; type <= types; ++type) quantities.push_back(reader.Integer("000"));
+  return quantities;
+}
+
+}  // namespace lumivar

@@ -14,6 +14,7 @@
 #include "excel_import/import_screen.h"
 #include "louvred_shutters/accessories_screen.h"
 #include "panels/panel_companies_screen.h"
+#include "panels/panel_screen/panel_screen.h"
 #include "profiles/list/profile_list.h"
 #include "series_hardware/folding_door_screen.h"
 #include "series_hardware/sliding_settings_screen.h"
@@ -96,6 +97,7 @@ MenuActions ProgramMenuActions() {
       {kCuttingMachines, Plain<Form26>},
 
       {kPanelCompanies, Plain<Form13>},
+      {kPanels, Plain<Form14>},
 
       {kLouvreAccessories, Plain<Form33>},
 

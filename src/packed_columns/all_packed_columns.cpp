@@ -7,6 +7,7 @@
 #include "louvred_shutters/packed_columns.h"
 #include "mechanisms/packed_columns.h"
 #include "nets/packed_columns.h"
+#include "panels/packed_columns.h"
 #include "profiles/packed_columns.h"
 #include "rolling_shutters/packed_columns.h"
 #include "series_hardware/packed_columns.h"
@@ -31,6 +32,7 @@ const PackedLayouts& AllPackedColumns() {
       LouvredShutterPackedColumns(),
       NetPackedColumns(),
       MechanismPackedColumns(),
+      PanelPackedColumns(),
       ProfilePackedColumns(),
       RollingShutterPackedColumns(),
       SeriesHardwarePackedColumns(),

@@ -4,8 +4,6 @@ namespace lumivar {
 namespace {
 
 constexpr int kColours = 6;
-constexpr std::array<const char*, kPriceColumns> kColumnCaptions = {
-    "~Stili 1", "~Stili 2", "~Stili 3", "~Stili 4", "~Stili 5", "~Stili 6", "~Stili 7"};
 
 QString ChargeColumn(int column) {
   // Column 7's charge has the field that colour 1's first value would have had.
@@ -22,13 +20,13 @@ Form13::Form13() : Form("Form13", "~Etairies panel") {
 
   std::vector<Items> columns = {{"~Stiles", "~Perigrafi", "~Epivarynsi", {}}};
   for (int column = 0; column < kPriceColumns; ++column) {
-    Add(Label2, column, kColumnCaptions[column]);
+    Add(Label2, column, kPriceColumnCaptions[column]);
     TextBox& name = Add(Text1, column);
     name.SetMaxLength(50);
     ComboBox& charge_kind = Add(Combo1, column);
     TextBox& charge = column < 6 ? Add(Text2, column) : Add(Text3, 0);
     charge.SetMaxLength(12);
-    charge.SetFieldName(kColumnCaptions[column]);
+    charge.SetFieldName(kPriceColumnCaptions[column]);
     columns.push_back({Label2[column], name, Width(charge_kind, 150), Width(charge, 80)});
   }
 
@@ -67,7 +65,7 @@ void Form13::ListCompanies() {
   List1.Clear();
   shown_.reset();
   ClearCompany();
-  for (const PanelCompanyEntry& company : LoadPanelCompanies(Option2[kActive].Value())) {
+  for (const PanelCompanyEntry& company : ReadPanelCompanies(Option2[kActive].Value())) {
     List1.AddItem(company.name, company.id);
   }
   List1.SetListIndex(0);

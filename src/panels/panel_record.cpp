@@ -87,7 +87,7 @@ PanelVariantRows UnpackVariantRows(const PackedVariantRows& packed) {
   return rows;
 }
 
-std::vector<PanelCompanyEntry> LoadPanelCompanies(bool active_only) {
+std::vector<PanelCompanyEntry> ReadPanelCompanies(bool active_only) {
   Query query(kPanelCompanyTable);
   query.Columns({"onoma"});
   if (active_only) query.Where("Enable = 1");

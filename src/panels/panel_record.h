@@ -25,6 +25,9 @@ constexpr int kSlatPanelMark = -1;
 /// A company's price columns. Column 1 is the base price and is never charged.
 constexpr int kPriceColumns = 7;
 enum class ChargeKind { kNone = 0, kAmount, kPercentage };
+/// What the screens call the price columns until a company names them.
+constexpr std::array<const char*, kPriceColumns> kPriceColumnCaptions = {
+    "~Stili 1", "~Stili 2", "~Stili 3", "~Stili 4", "~Stili 5", "~Stili 6", "~Stili 7"};
 
 /// `PANEL`.`Eidos`, from 1.
 enum class PanelKind { kNormal = 1, kSide, kSmallBoard, kShutter };
@@ -72,7 +75,7 @@ struct PanelCompanyEntry {
 };
 
 /// The companies that have a name, in `ID` order; with `active_only`, of those only the active.
-std::vector<PanelCompanyEntry> LoadPanelCompanies(bool active_only);
+std::vector<PanelCompanyEntry> ReadPanelCompanies(bool active_only);
 
 /// The columns that the panel list shows, in this order.
 namespace panel_column {

@@ -209,6 +209,13 @@ std::vector<ListedScreen> MakeList() {
     {"louvre-accessories", "", {kLouvreAccessories}, "Form33", back},
     {"louvre-accessory-new", "louvre-accessories", {"Command3"}, "Frame1", {"Command5"}, kSample},
     {"louvre-accessory-editor", "louvre-accessories", {"Command1"}, "Frame1", {"Command5"}, kSample},
+    {"panels", "", {kPanels}, "Form14", back},
+    {"panel-new", "panels", {"Command4"}, "Frame1", {"Command2"}},
+    {"panel-editor", "panels", {"Command1"}, "Frame1", {"Command2"}, kSample},
+    {"panel-picture", "panel-editor", {"Command7"}, "Frame3", {"Command7"}},
+    {"panel-picture-files", "panel-picture", {"Command15"}, "Frame7", {"Command14"}},
+    {"slat-panels", "panels", {[] { Choose("Combo1", Entries("Combo1").last()); }}, "MSFlexGrid1"},
+    {"slat-panel-editor", "slat-panels", {"Command1"}, "Frame4", {"Command2"}, kSample},
   };
   // clang-format on
 }

@@ -26,6 +26,7 @@ void Fill(const Connection& database) {
   WriteMechanisms(database);
   WriteMachines(database);
   WriteShutterParts(database, suppliers);
+  WritePanels(database);
   transaction.Commit();
 }
 

@@ -50,5 +50,6 @@ void WriteDoorAdditions(const Connection& database, const Suppliers& suppliers);
 void WriteMechanisms(const Connection& database);
 void WriteMachines(const Connection& database);
 void WriteShutterParts(const Connection& database, const Suppliers& suppliers);
+void WritePanels(const Connection& database);
 
 }  // namespace lumivar::sample_catalogue

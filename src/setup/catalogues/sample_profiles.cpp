@@ -50,6 +50,7 @@ std::vector<Range> HingedRanges() {
         {kSill, "K-4551", "Κατωκάσι χαμηλό", 430, {20, 45}, {{"TK-20", 2}, {"SK-45", 2}}},
         {kAddition, "K-4561", "Προσθήκη κάσας 25 mm", 390, {25, 45}},
         {kAddition, "K-4562", "Ταμπλάς πόρτας 140 mm", 1520, {140, 45}},
+        {kAddition, "K-4563", "Ραμποτέ πάνελ 100 mm", 610, {100, 20}},
         {kSlat, "K-4571", "Περσίδα σταθερή οβάλ", 340, {60, 10}}}},
       {&Suppliers::aluminium,
        {kThermalHingedSeries},
@@ -173,7 +174,7 @@ void WriteProfiles(const Connection& database, const Suppliers& suppliers) {
 }
 
 void WriteKindData(const Connection& database) {
-  enum AdditionKind { kCoupling, kSubframe, kOther, kKickPanel = 6 };
+  enum AdditionKind { kCoupling, kSubframe, kOther, kSlatInfill = 5, kKickPanel };
   enum GuideType { kSingleTrack, kDoubleTrack = 2, kTripleTrackWithNet = 5 };
   const auto id = [&](const char* code) { return IdOf(database, "PROFIL", code); };
   const int hook = id("K-3241");
@@ -197,6 +198,7 @@ void WriteKindData(const Connection& database) {
        BeadData{.shape = 1, .other_at_bottom = true, .other_profile = id("K-0141")}.Pack()},
       {{"K-4561"}, {}, kCoupling},
       {{"K-4562"}, {}, kKickPanel},
+      {{"K-4563"}, {}, kSlatInfill},
       {{"K-3281"}, {}, kOther},
       {{"K-7061"}, SubframeData{.top = true, .sides = true}.Pack(), kSubframe},
       {{"R-1857"}, SubframeData().Pack(), kOther},

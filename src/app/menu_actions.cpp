@@ -13,6 +13,7 @@
 #include "core/macro_list.h"
 #include "excel_import/import_screen.h"
 #include "louvred_shutters/accessories_screen.h"
+#include "louvred_shutters/hinges_screen.h"
 #include "panels/panel_companies_screen.h"
 #include "panels/panel_screen/panel_screen.h"
 #include "profiles/list/profile_list.h"
@@ -100,6 +101,7 @@ MenuActions ProgramMenuActions() {
       {kPanels, Plain<Form14>},
 
       {kLouvreAccessories, Plain<Form33>},
+      {kLouvreHinges, Plain<Form34>},
 
       {kDatabaseSwitcher, Plain<Form52>},
       {kMacros, Plain<Form53>},

@@ -1,12 +1,17 @@
 #include "louvred_shutters/type_quantities.h"
 
+#include "platform/values/error.h"
 #include "platform/values/slots.h"
 
 namespace lumivar {
 
 QString PackTypeQuantities(const TypeQuantities& quantities, const QString& field) {
   SlotWriter writer;
-  for (const int quantity : quantities) writer.Number(quantity, "000", field);
+  for (const int quantity : quantities) {
+    // A mask takes a minus sign in place of a digit.
+    if (quantity < 0) throw OutOfRange(field, "0", "999");
+    writer.Number(quantity, "000", field);
+  }
   return writer.Packed();
 }
 

@@ -216,6 +216,10 @@ std::vector<ListedScreen> MakeList() {
     {"panel-picture-files", "panel-picture", {"Command15"}, "Frame7", {"Command14"}},
     {"slat-panels", "panels", {[] { Choose("Combo1", Entries("Combo1").last()); }}, "MSFlexGrid1"},
     {"slat-panel-editor", "slat-panels", {"Command1"}, "Frame4", {"Command2"}, kSample},
+
+    {"louvre-hinges", "", {kLouvreHinges}, "Form34", back},
+    {"louvre-hinge-new", "louvre-hinges", {"Command3"}, "Frame1", {"Command5"}, kSample},
+    {"louvre-hinge-editor", "louvre-hinges", {"Command1"}, "Frame1", {"Command5"}, kSample},
   };
   // clang-format on
 }

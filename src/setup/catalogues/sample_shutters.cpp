@@ -1,3 +1,4 @@
+#include "louvred_shutters/hinge_formats.h"
 #include "louvred_shutters/type_quantities.h"
 #include "setup/catalogues/sample_parts.h"
 
@@ -30,10 +31,57 @@ void WriteLouvredShutterAccessories(const Connection& database, const Suppliers&
   }
 }
 
+/// Of the first mechanism company, which names two lampas types.
+void WriteLouvredShutterHinges(const Connection& database) {
+  constexpr int kHingeSupplier = 1;
+  const struct {
+    const char* code;
+    const char* description;
+    double price;
+    TypeQuantities pieces;
+    LampasMask lampas;
+    bool window;
+    bool door;
+    bool flush;
+  } rows[] = {
+      {"MS-40", "Μασκούλα γωνιακή 40 mm", 3.6, {4, 4, 6, 8, 6}, {true, false}, true, false, false},
+      {"MS-60", "Μασκούλα ίσια 60 mm", 4.1, {4, 4, 6, 8, 6}, {true, true}, true, true, false},
+      {"MS-P80",
+       "Μασκούλα προσώπου 80 mm",
+       5.9,
+       {6, 6, 9, 12, 9},
+       {false, true},
+       false,
+       true,
+       true},
+  };
+  for (const auto& row : rows) {
+    WriteRow(database.AddNew("Pantz_Maskoula"),
+             {{"Etairia", kHingeSupplier},
+              {"onoma", row.description},
+              {"Kodikos", row.code},
+              {"Store", QString(row.code).remove('-')},
+              {"Axia", row.price},
+              {"Kodikos2", QString(row.code) + "-B"},
+              {"Axia2", row.price * 1.2},
+              {"SynTemPorta", row.door ? 2 : 0},
+              {"Text01", PackHingeValues({row.door ? 1 : 0, 0, 0, 0, 0}, {})},
+              {"Domika", PackTypeQuantities(row.pieces)},
+              {"Nomisma", kEuro},
+              {"Ekptosi", kCashDiscount},
+              {"LAMPAS", PackLampasMask(row.lampas)},
+              {"ParathiroOK", row.window},
+              {"PortaOK", row.door},
+              {"PatimaOK", !row.flush},
+              {"ProsopoOK", row.flush}});
+  }
+}
+
 }  // namespace
 
 void WriteShutterParts(const Connection& database, const Suppliers& suppliers) {
   WriteLouvredShutterAccessories(database, suppliers);
+  WriteLouvredShutterHinges(database);
 }
 
 }  // namespace lumivar::sample_catalogue

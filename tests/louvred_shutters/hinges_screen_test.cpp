@@ -51,7 +51,7 @@ TEST_F(LouvreHingesScreen, ListsTheCompaniesThatSupplyHingesAndNamesTheirLampasT
   EXPECT_THAT(Entries("Combo1(0)"), ElementsAre("Two flags", "Hinges", "Never set"));
   EXPECT_THAT(Entries("Combo1(1)"), ElementsAre("Any"));
   EXPECT_THAT(Entries("Combo1(2)"), ElementsAre("Any", "Window", "Balcony door"));
-  EXPECT_THAT(Entries("Combo1(3)"), ElementsAre("Any", "Rebated", "Flush"));
+  EXPECT_THAT(Entries("Combo1(3)"), ElementsAre("Any", "Normal", "Flush"));
   Choose("Combo1(0)", "Hinges");
   EXPECT_THAT(Entries("Combo1(1)"), ElementsAre("Any", "Single", "Double"));
 
@@ -62,7 +62,7 @@ TEST_F(LouvreHingesScreen, ListsTheCompaniesThatSupplyHingesAndNamesTheirLampasT
   EXPECT_EQ(TextOf("Check1(1)"), "Double");
   EXPECT_EQ(TextOf("Check1(2)"), "");
   EXPECT_EQ(TextOf("Check2(1)"), "Balcony door");
-  EXPECT_EQ(TextOf("Check3(0)"), "Rebated");
+  EXPECT_EQ(TextOf("Check3(0)"), "Normal");
 }
 
 TEST_F(LouvreHingesScreen, FiltersByLampasTypeHeightAndSeating) {
@@ -80,7 +80,7 @@ TEST_F(LouvreHingesScreen, FiltersByLampasTypeHeightAndSeating) {
   Choose("Combo1(2)", "Window");
   EXPECT_EQ(TextOf("Combo1(1)"), "Any");
   EXPECT_THAT(Listed(), ElementsAre("All types", "Short"));
-  Choose("Combo1(3)", "Rebated");
+  Choose("Combo1(3)", "Normal");
   EXPECT_THAT(Listed(), ElementsAre("Short"));
   Choose("Combo1(2)", "Balcony door");
   Choose("Combo1(3)", "Flush");

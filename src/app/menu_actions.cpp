@@ -14,6 +14,7 @@
 #include "excel_import/import_screen.h"
 #include "louvred_shutters/accessories_screen.h"
 #include "louvred_shutters/hinges_screen.h"
+#include "nets/construction_screen.h"
 #include "panels/panel_companies_screen.h"
 #include "panels/panel_screen/panel_screen.h"
 #include "profiles/list/profile_list.h"
@@ -96,6 +97,8 @@ MenuActions ProgramMenuActions() {
       {kSlidingSettings, Plain<Form44>},
       {kFoldingDoorOptions, Plain<Form45>},
       {kCuttingMachines, Plain<Form26>},
+
+      {kNetConstructions, Plain<Form28>},
 
       {kPanelCompanies, Plain<Form13>},
       {kPanels, Plain<Form14>},

@@ -22,6 +22,7 @@ struct Pictograms {
 constexpr Pictograms kPictograms[] = {
     {"ppic/Micro", "ptz", 5, "louvred_shutters/ptz", 48},
     {"ppic/Micro2", "ptz", 5, "louvred_shutters/ptz", 48},
+    {"ppic/Micro2", "k", 11, "nets/type-", 40},
 };
 
 }  // namespace

@@ -91,9 +91,60 @@ Times AgainstSmallerFile(const LongList& list) {
   return times;
 }
 
+/// A series of the net company: its 87 lists filled from the 500 profiles, and its row loaded.
+double TimeSeriesChoice(Qt::Key key) {
+  QWidget& series = FindWidget("Combo1(1)");
+  series.setFocus();
+  Settle();
+  return Time([&] { Press(key); });
+}
+
+double TimeProfileReading(const PlainDatabase& database) {
+  const PlainDatabase::Statement select =
+      database.Prepare(QString("select ID, Kodikos, seires from PROFIL where Etairia = %1 and "
+                               "Katigoria = %2")
+                           .arg(kNetCompany)
+                           .arg(static_cast<int>(CatalogueKind::kNets))
+                           .toStdString());
+  std::vector<QString> texts;
+  const double time = Time([&] {
+    while (database.Step(select)) {
+      for (int column = 0; column < 3; ++column) {
+        const void* text = sqlite3_column_text(select.get(), column);
+        texts.push_back(QString::fromUtf8(static_cast<const char*>(text),
+                                          sqlite3_column_bytes(select.get(), column)));
+      }
+    }
+  });
+  Require(std::ssize(texts) == kNetProfiles * 3, "to read the net profiles");
+  return time;
+}
+
+Times SeriesChoiceAgainstReading() {
+  const PlainDatabase database = OpenPlain(DataFolder() + kMainDatabase);
+  OpenFromMenu(MenuButton::kNetConstructions);
+  Require(TextOf("Combo1(0)") == "Σίτες δοκιμής", "the net company first");
+  bool down = true;
+  const Times times = BestOf(
+      kRounds,
+      [&] {
+        const double time = TimeSeriesChoice(down ? Qt::Key_Down : Qt::Key_Up);
+        down = !down;
+        Require(Find<ComboBox>("Combo2(0)").ListCount() == 1 + kNetProfiles / 10,
+                "the boxes of the series");
+        return time;
+      },
+      [&] { return TimeProfileReading(database); });
+  Click("ReturnB");
+  return times;
+}
+
 }  // namespace
 
 void MeasureLists(Results& results) {
+  results.AddTimes("net construction series, 500 profiles", SeriesChoiceAgainstReading(), 3,
+                   "Floor: a prepared select of the company's net profiles' ID, code and series,\n"
+                   "through SQLCipher's C API, kept as QStrings.");
   for (const LongList& list : LongLists()) {
     results.AddTimes("list " + list.name, AgainstReading(list), 3,
                      "Floor: a prepared select of the same rows, unsorted, through SQLCipher's C "

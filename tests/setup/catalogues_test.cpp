@@ -51,7 +51,7 @@ TEST_F(Catalogues, TheThinnedLargeOneKeepsItsTwoLongLists) {
   EXPECT_EQ(large.Count(Query("DIAFORA").Where("IDProm = ? and Eidos = ?", kListedCompany,
                                                kListedCategory)),
             5'000);
-  EXPECT_EQ(large.Count(Query("PROFIL")), 1'000 + 1'900);
+  EXPECT_EQ(large.Count(Query("PROFIL")), 1'000 + 1'900 + kNetProfiles);
   EXPECT_EQ(large.Count(Query("DIAFORA")), 5'000 + 9'500);
   EXPECT_NE(UnpackColourSlots(large.Get("PROFIL", 2'900).RawText("Xromata")).back().code, "");
   ExpectLinksStayInTheirCompany(large);

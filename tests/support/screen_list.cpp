@@ -198,6 +198,13 @@ std::vector<ListedScreen> MakeList() {
     {"net-profile-editor", "net-profiles", {"Command1"}, "Form7", back, kSample},
 
     {"sliding-settings", "", {kSlidingSettings}, "Form44", back},
+
+    {"net-constructions", "", {kNetConstructions}, "Form28", back},
+    {"net-construction-fixed", "net-constructions", {"Image1(3)"}, "Option3(0)"},
+    {"net-construction-double-sash", "net-constructions", {"Image1(5)"}, "Option2(1)"},
+    {"net-construction-half-width", "net-constructions", {"Image1(7)"}, "Check1"},
+    {"net-construction-two-guides", "net-constructions", {"Image1(9)"}, "Text19"},
+    {"net-construction-unbuilt", "net-constructions", {"Image1(10)"}, "Combo16(0)"},
     {"folding-door-options", "", {kFoldingDoorOptions}, "Form45", back},
     {"folding-door-sash-values", "folding-door-options", {"Command1"}, "Frame1", {"Command1"}},
 

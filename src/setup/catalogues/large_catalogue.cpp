@@ -1,5 +1,6 @@
 #include "setup/catalogues/large_catalogue.h"
 
+#include "nets/net_accessory_formats.h"
 #include "platform/values/number.h"
 #include "setup/catalogues/catalogue_writer.h"
 
@@ -87,6 +88,53 @@ void WriteProfiles(const Connection& database, const NewCompany& company, RowCou
   }
 }
 
+/// Its profiles fall evenly on the ten kinds that the construction screen offers.
+void WriteNetCompany(const Connection& database) {
+  NewCompany company = {.catalogue = CatalogueKind::kNets,
+                        .id = kNetCompany,
+                        .name = "Σίτες δοκιμής",
+                        .colour_groups = {"Λευκό", "Έγχρωμο"},
+                        .colours = {{"Λευκό", "W", 0, 6.5}, {"Καφέ", "B", 1, 7}}};
+  for (const char* name : {"Κάθετη", "Πλαϊνή", "Πόρτα"}) {
+    company.series.push_back({.active = true, .name = name});
+  }
+  QString colour_slots;
+  for (int row = 0; row < kNetProfiles; ++row) {
+    const QString code = Code("S", kNetCompany, row);
+    const NewProfile profile = {.kind = 1 + row % 10,
+                                .code = code,
+                                .description = "Προφίλ σίτας " + code,
+                                .grams_per_metre = 300,
+                                .dimensions = {30, 20}};
+    if (row == 0) colour_slots = PricedColourSlots(company, profile);
+    WriteProfile(database, company, {1, 2}, profile, colour_slots);
+  }
+  for (int row = 0; row < kNetMeshes + kNetAxles; ++row) {
+    const bool mesh = row < kNetMeshes;
+    const QString code = Code(mesh ? "M" : "A", kNetCompany, row);
+    WriteRow(database.AddNew("SitesX"), {{"Etairia", kNetCompany},
+                                         {"Eidos", mesh ? 1 : 2},
+                                         {"Kodikos", code},
+                                         {"Text03", (mesh ? "Σίτα " : "Άξονας ") + code},
+                                         {"Axia", 2 + row % 7},
+                                         {"Nomisma", kEuro},
+                                         {"Ekptosi", kNoDiscount}});
+  }
+  for (int row = 0; row < kNetAccessories; ++row) {
+    TypeQuantities pieces(kNetAccessoryTypes);
+    pieces[row % kNetAccessoryTypes] = 1 + row % 4;
+    const QString code = Code("X", kNetCompany, row);
+    WriteRow(database.AddNew("Sites_Ex"), {{"Etairia", kNetCompany},
+                                           {"onoma", "Εξάρτημα σίτας " + code},
+                                           {"Kodikos", code},
+                                           {"Axia", 0.5 + row % 9},
+                                           {"Domika", PackDomika(pieces)},
+                                           {"num3", pieces.back()},
+                                           {"Nomisma", kEuro},
+                                           {"Ekptosi", kNoDiscount}});
+  }
+}
+
 }  // namespace
 
 void Fill(const Connection& database, OtherRows other_rows) {
@@ -99,6 +147,7 @@ void Fill(const Connection& database, OtherRows other_rows) {
     WriteProfiles(database, company,
                   RowCounts(id, kListedProfiles, kProfilesPerCompany, other_rows), accessories);
   }
+  WriteNetCompany(database);
   transaction.Commit();
 }
 

@@ -21,6 +21,14 @@ constexpr int kListedProfiles = 1'000;
 constexpr AccessoryCategory kListedCategory = AccessoryCategory::kProfileGaskets;
 constexpr int kListedAccessories = 5'000;
 
+/// A net company whose series 1 and 2 offer many profiles to each choice of its construction
+/// screen.
+constexpr int kNetCompany = 1;
+constexpr int kNetProfiles = 500;
+constexpr int kNetMeshes = 40;
+constexpr int kNetAxles = 20;
+constexpr int kNetAccessories = 400;
+
 /// How many of the profiles and accessories outside the two long lists are there.
 enum class OtherRows { kAll, kATenth };
 

@@ -27,6 +27,7 @@ void Fill(const Connection& database) {
   WriteMachines(database);
   WriteShutterParts(database, suppliers);
   WritePanels(database);
+  WriteNets(database, suppliers);
   transaction.Commit();
 }
 

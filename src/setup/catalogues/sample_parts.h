@@ -51,5 +51,6 @@ void WriteMechanisms(const Connection& database);
 void WriteMachines(const Connection& database);
 void WriteShutterParts(const Connection& database, const Suppliers& suppliers);
 void WritePanels(const Connection& database);
+void WriteNets(const Connection& database, const Suppliers& suppliers);
 
 }  // namespace lumivar::sample_catalogue

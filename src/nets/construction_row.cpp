@@ -1,0 +1,200 @@
+// The candidate lists, the load and the save of the net construction screen, all walking the one
+// table of fields.
+
+#include <map>
+
+#include "companies/catalogue.h"
+#include "core/packed_text.h"
+#include "nets/construction_screen.h"
+#include "platform/forms/waiting.h"
+
+namespace lumivar {
+namespace {
+
+struct Candidate {
+  QString code;
+  int id = 0;
+};
+using Candidates = std::map<NetSource, std::vector<Candidate>>;
+
+/// The company's profiles of the series, of every kind that a field offers, and its meshes and
+/// axles, which serve every series. Each in `ID` order.
+Candidates LoadCandidates(int company, int series) {
+  Candidates candidates;
+  const Query profiles = Query("PROFIL")
+                             .Columns({"Kodikos", "seires", "EidosProfil"})
+                             .Where("Etairia = ?", company)
+                             .Where("Katigoria = ?", static_cast<int>(CatalogueKind::kNets))
+                             .Where("EidosProfil between 1 and 10");
+  for (const Record& profile : MainConnection().Open(profiles)) {
+    if (profile["Kodikos"].IsNull()) continue;
+    if (Mid(FieldText(profile["seires"]), series, 1) != "1") continue;
+    candidates[static_cast<NetSource>(profile.Integer("EidosProfil"))].push_back(
+        {profile.Text("Kodikos"), profile.Id()});
+  }
+  const Query materials = Query("SitesX")
+                              .Columns({"Kodikos", "Eidos"})
+                              .Where("Etairia = ?", company)
+                              .Where("Eidos in (1, 2)");
+  for (const Record& material : MainConnection().Open(materials)) {
+    if (material["Kodikos"].IsNull()) continue;
+    const NetSource source =
+        material.Integer("Eidos") == 1 ? NetSource::kMeshes : NetSource::kAxles;
+    candidates[source].push_back({material.Text("Kodikos"), material.Id()});
+  }
+  return candidates;
+}
+
+bool IsNumberBox(NetFieldKind kind) {
+  return kind == NetFieldKind::kLimit || kind == NetFieldKind::kThreshold ||
+         kind == NetFieldKind::kClearance;
+}
+
+}  // namespace
+
+void Form28::FillConstructionChoices() {
+  const Candidates candidates =
+      LoadCandidates(Combo1[kCompany].SelectedData(), Combo1[kSeries].SelectedData());
+  const QString none = Translate("Oxi");
+  for (const NetField& field : NetFields()) {
+    if (field.kind != NetFieldKind::kReference) continue;
+    ComboBox& list = Combo(field);
+    list.Clear();
+    list.AddItem(none, 0);
+    if (const auto found = candidates.find(field.source); found != candidates.end()) {
+      for (const Candidate& candidate : found->second) list.AddItem(candidate.code, candidate.id);
+    }
+    list.SetListIndex(0);
+  }
+}
+
+/// What every control shows before a row is loaded, and where a field is Null or out of range, so
+/// that nothing of the series shown before stays.
+void Form28::ResetFieldControls() {
+  for (const NetField& field : NetFields()) {
+    switch (field.kind) {
+      case NetFieldKind::kReference:
+      case NetFieldKind::kCornerJoint:
+        Combo(field).SetListIndex(0);
+        break;
+      case NetFieldKind::kLimit:
+      case NetFieldKind::kThreshold:
+      case NetFieldKind::kClearance:
+        Box(field).SetText("0");
+        break;
+      case NetFieldKind::kFrameVariant:
+        Option(field, 0).SetValue(true);
+        break;
+      case NetFieldKind::kFixedCorner:
+        for (int index = 0; index < OptionCount(field); ++index)
+          Option(field, index).SetValue(false);
+        break;
+      case NetFieldKind::kHalfWidth:
+        dynamic_cast<CheckBox&>(FieldControl(field)).SetValue(0);
+        break;
+    }
+  }
+}
+
+void Form28::LoadConstructionRow() {
+  WaitCursor wait;
+  loaded_.reset();
+  ResetFieldControls();
+  if (!Combo1[kCompany].HasSelection() || !Combo1[kSeries].HasSelection()) return;
+  std::optional<Record> row = MainConnection().Find("SITES", ConstructionId());
+  if (!row) {
+    // The frames as a new row has them; the fixed frame mitred.
+    for (const NetField& field : NetFields()) {
+      if (field.kind == NetFieldKind::kFixedCorner) Option(field, 0).SetValue(true);
+    }
+    return;
+  }
+  for (const NetField& field : NetFields()) ShowField(field, *row);
+  loaded_ = std::move(row);
+}
+
+void Form28::ShowField(const NetField& field, const Record& row) {
+  const Value& value = row[field.column];
+  switch (field.kind) {
+    case NetFieldKind::kReference:
+      SelectByItemData(Combo(field), value);
+      break;
+    case NetFieldKind::kLimit:
+    case NetFieldKind::kThreshold:
+    case NetFieldKind::kClearance:
+      if (!value.IsNull()) Box(field).SetText(NumberText(value.ToNumber().value_or(0)));
+      break;
+    case NetFieldKind::kCornerJoint:
+      if (!value.IsNull() && value.ToInteger() < Combo(field).ListCount()) {
+        Combo(field).SetListIndex(value.ToInteger());
+      }
+      break;
+    case NetFieldKind::kFrameVariant:
+      Option(field, value.ToInteger() == 1 ? 0 : 1).SetValue(true);
+      break;
+    case NetFieldKind::kFixedCorner:
+      // Another code chooses none, and the save keeps it.
+      if (const int code = value.ToInteger(); code >= 0 && code < OptionCount(field)) {
+        Option(field, code).SetValue(true);
+      }
+      break;
+    case NetFieldKind::kHalfWidth:
+      if (const int code = value.ToInteger(); code >= 0 && code <= 2) {
+        dynamic_cast<CheckBox&>(FieldControl(field)).SetValue(code);
+      }
+      break;
+  }
+}
+
+void Form28::SaveConstructionRow() {
+  if (!Combo1[kCompany].HasSelection() || !Combo1[kSeries].HasSelection()) return;
+  if (!loaded_) {
+    MessageBox(Translate("Den apothikeftike tipota: i seira den exei grammi kataskevon"),
+               Translate("Prosoxi"), Sign::kExclamation);
+    return;
+  }
+  Record row = *loaded_;
+  for (const NetField& field : NetFields()) {
+    try {
+      StoreField(field, row);
+    } catch (const Error&) {
+      // Show the box that is refused; nothing has been written.
+      SSTab1.SetTab(field.type - 1);
+      if (IsNumberBox(field.kind)) Box(field).SetFocus();
+      throw;
+    }
+  }
+  row.Update();
+  loaded_ = std::move(row);
+}
+
+void Form28::StoreField(const NetField& field, Record& row) const {
+  const auto stored = [&] { return row[field.column]; };
+  switch (field.kind) {
+    case NetFieldKind::kReference:
+      stored() = Combo(field).SelectedData();
+      break;
+    case NetFieldKind::kLimit:
+    case NetFieldKind::kThreshold:
+    case NetFieldKind::kClearance:
+      Store(stored(), Box(field));
+      break;
+    case NetFieldKind::kCornerJoint:
+      stored() = Combo(field).ListIndex();
+      break;
+    case NetFieldKind::kFrameVariant:
+      stored() = Option(field, 0).Value();
+      break;
+    case NetFieldKind::kFixedCorner:
+      // With none chosen the stored code stays.
+      for (int index = 0; index < OptionCount(field); ++index) {
+        if (Option(field, index).Value()) stored() = index;
+      }
+      break;
+    case NetFieldKind::kHalfWidth:
+      stored() = dynamic_cast<CheckBox&>(FieldControl(field)).Value();
+      break;
+  }
+}
+
+}  // namespace lumivar

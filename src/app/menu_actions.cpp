@@ -101,7 +101,11 @@ MenuActions ProgramMenuActions() {
       {kNetConstructions, Plain<Form28>},
 
       {kPanelCompanies, Plain<Form13>},
-      {kPanels, Plain<Form14>},
+      {kPanels,
+       [](Form3& menu) {
+         Form14& screen = menu.Open<Form14>();
+         screen.OfferPriceListImport([&screen] { OpenPriceListImport(screen); });
+       }},
 
       {kLouvreAccessories, Plain<Form33>},
       {kLouvreHinges, Plain<Form34>},

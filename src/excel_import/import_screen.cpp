@@ -6,6 +6,7 @@
 #include "accessories/catalogue/accessory_screen.h"
 #include "core/text_helpers.h"
 #include "excel_import/workbook.h"
+#include "panels/panel_screen/panel_screen.h"
 #include "platform/forms/waiting.h"
 #include "platform/system/files.h"
 
@@ -21,6 +22,11 @@ constexpr int kColumnBoxes[] = {kDescriptionColumn, kCodeColumn, kPriceColumn, k
 Form31::Form31(Form15& accessories) : Form31(Mode::kAccessories) {
   accessories_ = &accessories;
   main_window_ = accessories.window();
+}
+
+Form31::Form31(Form14& panels) : Form31(Mode::kPanels) {
+  panels_ = &panels;
+  main_window_ = panels.window();
 }
 
 Form31::Form31(Mode mode) : Form("Form31", "Auto Inut From Excel", Kind::kOwnWindow), mode_(mode) {
@@ -69,6 +75,9 @@ void Form31::Layout() {
   Frame2.Lay(
       Column({Row({Option1[1], Option1[0]}), Row({Label3[2], Gap(20), Label3[3], Stretch()})}));
   const Item accessory_writing = Column({Frame2, Combo1, Stack({Command8, Command3}), Stretch()});
+  // Over the accessories' controls, which it covers whole.
+  Frame6.Lay(Column({Row({Command10, Stretch(), panels_added_}), Stretch()}));
+  Frame6.SetVisible(mode_ == Mode::kPanels);
 
   Lay(Row({
       Grow(MSFlexGrid1, 3),
@@ -76,7 +85,7 @@ void Form31::Layout() {
                 Row({Label1[0], Text1[kWorkbookPath], Command1}),
                 settings,
                 Frame1,
-                Stack({accessory_writing}),
+                Stack({accessory_writing, Frame6}),
                 Check1,
                 Stretch(),
                 Row({Stretch(), ReturnB}),
@@ -109,6 +118,7 @@ void Form31::Connect() {
   };
   Command8.Click += [this] { WriteAccessoryPrices(); };
   Command3.Click += [this] { WriteNewAccessories(); };
+  Command10.Click += [this] { WriteNewPanels(); };
   Combo1.Click += [this] { ChooseCategory(); };
   ReturnB.Click += [this] { Return(); };
 }
@@ -240,12 +250,24 @@ void Form31::Count(Label& counter, int more) {
   counter.SetCaption(NumberText(ParseInteger(counter.Caption()).value_or(0) + more));
 }
 
-Form31& OpenPriceListImport(Form15& accessories) {
-  accessories.window()->setEnabled(false);
-  Form31& screen = Load<Form31>(accessories);
+namespace {
+
+template <typename Opener>
+Form31& OpenOver(Opener& opener) {
+  opener.window()->setEnabled(false);
+  Form31& screen = Load<Form31>(opener);
   screen.Show();
   screen.activateWindow();
   return screen;
+}
+
+}  // namespace
+
+Form31& OpenPriceListImport(Form15& accessories) { return OpenOver(accessories); }
+
+Form31& OpenPriceListImport(Form14& panels) {
+  PanelImportMode = true;
+  return OpenOver(panels);
 }
 
 }  // namespace lumivar

@@ -5,6 +5,7 @@
 
 namespace lumivar {
 
+class Form14;
 class Form15;
 
 /// Reads a price list from a workbook into a grid of lines (code, description, price, store code)
@@ -14,6 +15,8 @@ class Form31 : public Form {
  public:
   /// For new accessories or accessory prices of the accessory screen's company and category.
   explicit Form31(Form15& accessories);
+  /// For new panels of the panel screen's company and kind.
+  explicit Form31(Form14& panels);
   ~Form31() override;
 
  private:
@@ -34,6 +37,9 @@ class Form31 : public Form {
   void DeleteMarkedLines();
   void Return();
 
+  // panel_import.cpp
+  void WriteNewPanels();
+
   // accessory_import.cpp
   void OfferCategories();
   void ChooseCategory();
@@ -45,6 +51,7 @@ class Form31 : public Form {
 
   const Mode mode_;
   Form15* accessories_ = nullptr;
+  Form14* panels_ = nullptr;
   QPointer<QWidget> main_window_;  // disabled while the import is open
 
   Grid& MSFlexGrid1 = Add<Grid>("MSFlexGrid1", kColumns);  // the lines read
@@ -80,10 +87,16 @@ class Form31 : public Form {
   ComboBox& Combo1 = Add<ComboBox>("Combo1");  // the accessory screen's categories
   CheckBox& Check1 = Add<CheckBox>("Check1", "Χωρίς έλεγχο διπλοεγγραφών");
 
+  // Panels: each line a new panel. Covers the accessories' controls.
+  Frame& Frame6 = Add<Frame>("Frame6", "Πάνελ");
+  XPButton& Command10 = Add<XPButton>("Command10", "Εγγραφή νέων", icons::kNew);
+  Label& panels_added_ = Add(Label3, 4, "0");
+
   XPButton& ReturnB = Add<XPButton>("ReturnB", "Epistrofi", icons::kReturn);
 };
 
 /// Opens the import over the main window, which takes no input until the import returns.
 Form31& OpenPriceListImport(Form15& accessories);
+Form31& OpenPriceListImport(Form14& panels);
 
 }  // namespace lumivar

@@ -18,14 +18,14 @@ TEST_F(PanelScreen, ListsTheActiveNamedCompaniesThenTheSlatPanels) {
   EXPECT_EQ(Find<Grid>("MSFlexGrid1").CurrentRow(), 2);
   EXPECT_FALSE(IsShown("Command13"));
 
-  // The import's button follows the company's choice only, and is no use yet.
+  // The import's button follows the company's choice only.
   Choose("Combo3", 2);
   EXPECT_TRUE(Find<Grid>("MSFlexGrid1").DataRows() == 0);
   EXPECT_FALSE(IsShown("Command13"));
   ChooseSlatPanels();
   Choose("Combo1", "Alfa");
   EXPECT_TRUE(IsShown("Command13"));
-  EXPECT_FALSE(Find<XPButton>("Command13").isEnabled());
+  EXPECT_TRUE(Find<XPButton>("Command13").isEnabled());
   Choose("Combo3", 1);
   EXPECT_TRUE(IsShown("Command13"));
   ChooseSlatPanels();

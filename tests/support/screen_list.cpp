@@ -85,6 +85,13 @@ void ReceiveTransferFile() {
                            CatalogueKind::kProfiles, /*company=*/2);
 }
 
+/// The sample's panel company has no small boards, so the price-list import is offered for them.
+void ChooseEmptyPanelKind() {
+  Choose("Combo3", 2);
+  Choose("Combo1", Entries("Combo1").last());  // the button follows the choice of a company
+  Choose("Combo1", 0);
+}
+
 void ChooseFreeSlot() {
   Choose("List1", Entries("List1").filter(QRegularExpression(R"(^#\d+-$)")).value(0));
 }
@@ -221,6 +228,7 @@ std::vector<ListedScreen> MakeList() {
     {"panel-editor", "panels", {"Command1"}, "Frame1", {"Command2"}, kSample},
     {"panel-picture", "panel-editor", {"Command7"}, "Frame3", {"Command7"}},
     {"panel-picture-files", "panel-picture", {"Command15"}, "Frame7", {"Command14"}},
+    {"panel-price-list-import", "panels", {ChooseEmptyPanelKind, "Command13"}, "Form31", back, kSample},
     {"slat-panels", "panels", {[] { Choose("Combo1", Entries("Combo1").last()); }}, "MSFlexGrid1"},
     {"slat-panel-editor", "slat-panels", {"Command1"}, "Frame4", {"Command2"}, kSample},
 

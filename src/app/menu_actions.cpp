@@ -20,6 +20,7 @@
 #include "profiles/list/profile_list.h"
 #include "series_hardware/folding_door_screen.h"
 #include "series_hardware/sliding_settings_screen.h"
+#include "special/constructions/construction_screen.h"
 #include "special/machines/machines_screen.h"
 
 namespace lumivar {
@@ -97,6 +98,7 @@ MenuActions ProgramMenuActions() {
       {kSlidingSettings, Plain<Form44>},
       {kFoldingDoorOptions, Plain<Form45>},
       {kCuttingMachines, Plain<Form26>},
+      {kSpecialConstructions, Plain<Form48>},
 
       {kNetConstructions, Plain<Form28>},
 

@@ -8,8 +8,19 @@ PackedLayouts SpecialPackedColumns() {
   // A delivered machine holds empty texts until it is first applied.
   const auto or_empty = [](const QString& pattern) { return Either(pattern, ""); };
 
+  const QString design_rows = Slots(8, Decimal(3, 1));
+  const QString signed_rows = Slots(8, Either(Decimal(3, 1), '-' + Decimal(2, 1)));
+
   // clang-format off
   return {
+    {{"VareosParam"}, {"GenParVar"}, AnyNumberOf(Digits(5) + Flags(2) + "@{23}")},
+    {{"VareosParam"}, {"TzamiaEos"}, Digits(14) + "0{6}"},
+    {{"VareosParam"}, {"PareToPix"}, Digits(35) + "0{15}"},
+    {{"VareosParam"}, {"AfairYalosis1"}, signed_rows},
+    {{"VareosParam"}, {"AfairYalosis2", "AfairPatouras"}, design_rows},
+    {{"VareosParam"}, {"Ptext1", "Ptext2"}, design_rows + Digits(8) + "00"},
+    {{"VareosParam"}, {"Ptext3"}, design_rows + "0{10}"},
+
     {{"Machines"}, {"OlaStinLista4"}, or_empty(Flags(4))},
     {{"Machines"}, {"PRO1"}, or_empty(Flags(13))},
     {{"Machines"}, {"PRO2"}, or_empty(Flags(10))},

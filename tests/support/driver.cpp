@@ -54,7 +54,9 @@ QRect ShowItem(QAbstractItemView& view, int row, int column) {
 }
 
 void ChooseInCombo(ComboBox& combo, int index) {
-  ClickAt(combo, combo.rect().center());
+  // The arrow of one that takes typing too; its middle is the box to type in.
+  const QPoint centre = combo.rect().center();
+  ClickAt(combo, combo.isEditable() ? QPoint(combo.width() - 8, centre.y()) : centre);
   if (index < 0 || index >= combo.ListCount() || !QApplication::activePopupWidget()) {
     combo.hidePopup();
     throw DriverError(combo.objectName() + " has no such entry");

@@ -219,6 +219,8 @@ std::vector<ListedScreen> MakeList() {
 
     {"cutting-machines", "", {kCuttingMachines}, "Form26", back},
     {"cutting-machine-additions", "cutting-machines", {"Command7"}, "Frame4", {"Command7"}},
+    {"special-constructions", "", {kSpecialConstructions}, "Form48", back},
+    {"special-construction-settings", "special-constructions", {"Check2"}, "Frame6", {"Command6"}},
 
     {"louvre-accessories", "", {kLouvreAccessories}, "Form33", back},
     {"louvre-accessory-new", "louvre-accessories", {"Command3"}, "Frame1", {"Command5"}, kSample},

@@ -28,6 +28,7 @@ void Fill(const Connection& database) {
   WriteShutterParts(database, suppliers);
   WritePanels(database);
   WriteNets(database, suppliers);
+  WriteSpecialConstructions(database);
   transaction.Commit();
 }
 

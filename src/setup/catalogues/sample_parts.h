@@ -52,5 +52,6 @@ void WriteMachines(const Connection& database);
 void WriteShutterParts(const Connection& database, const Suppliers& suppliers);
 void WritePanels(const Connection& database);
 void WriteNets(const Connection& database, const Suppliers& suppliers);
+void WriteSpecialConstructions(const Connection& database);
 
 }  // namespace lumivar::sample_catalogue

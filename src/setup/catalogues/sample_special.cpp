@@ -1,6 +1,9 @@
-// The sample's cutting machines.
+// The sample's cutting machines, and the bills of materials and settings of the special
+// constructions that every new drawings database lists.
 
+#include "platform/values/text.h"
 #include "setup/catalogues/sample_parts.h"
+#include "special/constructions/special_settings.h"
 #include "special/machines/machine_formats.h"
 
 namespace lumivar::sample_catalogue {
@@ -13,7 +16,95 @@ QString KindFlags(int entries, const std::vector<int>& ticked) {
   return PackKindFlags(flags);
 }
 
+/// A line of a design's bill of materials, by the item's code.
+struct BillLine {
+  int design;  ///< its `ID` in the drawings database
+  int section;
+  const char* item;
+  int base;
+  float deduction;
+  int pieces;
+  float angle1 = 0;
+  float angle2 = 0;
+};
+
+void WriteLine(const Connection& database, const BillLine& line, bool accessory) {
+  const char* table = accessory ? "DIAFORA" : "PROFIL";
+  const Record item = database.Get(table, IdOf(database, table, line.item));
+  const QString description = item.Text("Perigrafi");
+  WriteRow(database.AddNew("VareosYlika"),
+           {{"ArKataskevis", line.design},
+            {"Etairia", 1},
+            {"Seira", accessory ? 0 : kHingedSeries},
+            {"VaEidos", accessory ? item.Integer("Eidos") : 0},
+            {"EidosKata", line.section},
+            {"IDitem", item.Id()},
+            {"PerigraVa", Trim(Left(item.Text("Kodikos") + " * " + description, 50))},
+            {"Vasi", line.base},
+            {"Afairesi", line.deduction},
+            {"Temaxia", line.pieces},
+            {"Gonia1", line.angle1},
+            {"Gonia2", line.angle2}});
+}
+
 }  // namespace
+
+void WriteSpecialConstructions(const Connection& database) {
+  // The designs that set-up puts into a new drawings database, by `ID`.
+  enum { kArchedWindow = 1, kTriangle = 2, kTrapezium = 4, kPentagon = 6, kArchedDoor = 7 };
+  enum { kHeight = 0, kWidth = 2, kHalfWidth = 4, kNone = 99 };
+  const BillLine profiles[] = {
+      {kArchedWindow, 0, "K-4501", kWidth, 0, 1, 45, 45},
+      {kArchedWindow, 0, "K-4501", kHeight, 0, 2, 90, 45},
+      {kArchedWindow, 0, "K-4511", kWidth, 36, 1, 45, 45},
+      {kArchedWindow, 0, "K-0141", kWidth, 80, 2, 45, 45},
+      {kTriangle, 0, "K-4501", kWidth, 0, 3, 45, 45},
+      {kTriangle, 0, "K-0142", kWidth, 60, 3, 45, 45},
+      {kTrapezium, 0, "K-4502", kWidth, 0, 2, 90, 90},
+      {kTrapezium, 0, "K-4502", kHeight, 0, 2, 90, 90},
+      {kTrapezium, 0, "K-4521", kHeight, 52, 1, 90, 90},
+      {kPentagon, 0, "K-4504", kWidth, 0, 5, 54, 54},
+      {kPentagon, 2, "K-4001", kHeight, 0, 2, 90, 90},
+      {kArchedDoor, 0, "K-4503", kHeight, 0, 2, 90, 45},
+      {kArchedDoor, 0, "K-4512", kHalfWidth, 40, 2, 45, 45},
+      {kArchedDoor, 1, "K-0161", kHeight, 10, 2, 90, 90},
+  };
+  for (const BillLine& line : profiles) WriteLine(database, line, false);
+  const BillLine accessories[] = {
+      {kArchedWindow, 0, "LP-101", kWidth, 10, 1},
+      {kArchedWindow, 0, "GS-451", kNone, 9999, 4},
+      {kArchedDoor, 0, "LP-102", kHeight, 0, 2},
+  };
+  for (const BillLine& line : accessories) WriteLine(database, line, true);
+
+  // Kufomata lists the designs by `ID`, so these are places 0 to 5.
+  const DesignBlock blocks[] = {{.position = 0},
+                                {.position = 1},
+                                {.position = 2, .sash_entry = 1},
+                                {.position = 3},
+                                {.position = 4, .louvred_shutter = true},
+                                {.position = 5, .sash_entry = 1, .net = true}};
+  QString packed_blocks;
+  for (const DesignBlock& block : blocks) packed_blocks = PutDesignBlock(packed_blocks, block);
+  const int plain_bead = IdOf(database, "PROFIL", "K-0141");
+  const int oval_bead = IdOf(database, "PROFIL", "K-0142");
+  const QStringList names(kDesignRows, "deduction");
+  const DesignRowDigits ones = {1, 1, 1, 1, 1, 1, 1, 1};
+  WriteRow(database.Get("VareosParam", SpecialSettingsId(1, kHingedSeries)),
+           {{"GenParVar", packed_blocks},
+            {"TzamiaEos", PackGlassRangeEnds({20, 30, 40, 50, 60, 70, 99}, "end")},
+            {"PareToPix", PackGlassRangeBeads({plain_bead, plain_bead, plain_bead, oval_bead,
+                                               oval_bead, oval_bead, oval_bead},
+                                              "bead")},
+            {"AfairYalosis1", PackDesignRows({12, 12, 10.5, 8, 12, -2, 0, 0}, true, names)},
+            {"AfairYalosis2", PackDesignRows({12, 14, 10.5, 8, 12, 14, 0, 0}, false, names)},
+            {"AfairPatouras", PackDesignRows({6, 6, 6, 6, 6, 6, 0, 0}, false, names)},
+            {"Ptext1", PackDesignRowsAndDigits({6, 6, 6, 6, 6, 6, 0, 0}, {1, 1, 2, 1, 1, 2, 1, 1},
+                                               names, names)},
+            {"Ptext2", PackDesignRowsAndDigits({35, 20, 48, 30, 62, 85, 0, 0}, ones, names, names)},
+            {"Ptext3", PackDesignCharges({12.5, 8, 15, 10, 22, 30, 0, 0}, names)},
+            {"num1", 0}});
+}
 
 void WriteMachines(const Connection& database) {
   enum { kDoubleSaw = 0, kBeadSaw = 3 };

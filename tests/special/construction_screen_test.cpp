@@ -1,0 +1,267 @@
+#include "special/constructions/construction_screen.h"
+
+#include <QImageReader>
+
+#include "platform/forms/pictures.h"
+#include "platform/system/files.h"
+#include "support/screen_test.h"
+
+namespace lumivar::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kCompany = 3;
+
+class ConstructionScreen : public ScreenTest {
+ protected:
+  ConstructionScreen() {
+    AddCompany(CatalogueKind::kProfiles, kCompany, "Κυανή",
+               {ActiveSeries("Πρώτη"), SeriesRecord(), ActiveSeries("Τρίτη")});
+    SetRow(CompanyTable(CatalogueKind::kProfiles), kCompany,
+           {{SeriesColumn(2), ""}, {SeriesColumn(4), "Παλιά ονομασία σειράς με πολλά γράμματα"}});
+    frame = AddProfile("K-1", "Κάσα", 1, "1010");
+    sash = AddProfile("K-2", "", 2, "1");
+    bead = AddProfile("P-1", "Πηχάκι", 5, "1");
+    only_third = AddProfile("K-9", "Μόνο στη σειρά 3", 1, "001");
+    AddProfile("K-0", "Κοντό", 1, "1");  // a mask too short to be a member of any series
+    SetRow("PROFIL", frame, {{"seires", "1010" + QString(36, '0')}});
+    SetRow("PROFIL", sash, {{"seires", "1" + QString(39, '0')}});
+    SetRow("PROFIL", bead, {{"seires", "1" + QString(39, '0')}});
+    SetRow("PROFIL", only_third, {{"seires", "001" + QString(37, '0')}});
+  }
+
+  static int AddProfile(const char* code, const char* description, int kind, const char* series) {
+    return AddRow("PROFIL", {{"Kodikos", code},
+                             {"Perigrafi", description},
+                             {"Katigoria", 0},
+                             {"EidosKoufomatos", 1},
+                             {"EidosProfil", kind},
+                             {"Etairia", kCompany},
+                             {"seires", series}});
+  }
+
+  Connection Drawings() const { return suite.Connect(kDrawingsDatabase); }
+  static void Open() { OpenFromMenu(MenuButton::kSpecialConstructions); }
+  static Record Settings(int series = 1) {
+    return StoredRow("VareosParam", (kCompany - 1) * 40 + series);
+  }
+  static std::vector<Record> Lines() { return MainConnection().Open(Query("VareosYlika")); }
+
+  int frame = 0, sash = 0, bead = 0, only_third = 0;
+};
+
+TEST_F(ConstructionScreen, ListsTheSpecialDesignsAndEveryOneOfTheFortySeries) {
+  Open();
+  const QStringList designs = Entries("List5");
+  EXPECT_EQ(designs.size(), 6);
+  EXPECT_EQ(designs.value(0), "Τοξωτό παράθυρο");
+  EXPECT_FALSE(designs.contains("Δίφυλλο ανοιγόμενο"));
+  EXPECT_EQ(TextOf("Text8"), designs.value(0));
+  EXPECT_EQ(TextOf("Combo3(0)"), "Κυανή");
+  const QStringList series = Entries("Combo3(1)");
+  ASSERT_EQ(series.size(), 40);
+  EXPECT_EQ(series.value(1), "--- 2 ---");
+  EXPECT_EQ(series.value(3), "Παλιά ονομασία σειράς με πολλ");
+  EXPECT_EQ(series.value(39), "--- 40 ---");
+  EXPECT_THAT(Entries("List1"), ElementsAre("K-1 * Κάσα", "K-2", "P-1 * Πηχάκι"));
+  Choose("Combo3(1)", 2);
+  EXPECT_THAT(Entries("List1"), ElementsAre("K-1 * Κάσα", "K-9 * Μόνο στη σειρά 3"));
+
+  Click("Check2");
+  EXPECT_TRUE(IsShown("Frame6"));
+  EXPECT_EQ(TextOf("Label4(5)"), designs.value(5));
+  EXPECT_EQ(TextOf("Label4(6)"), "");
+  Click("Command6");
+  EXPECT_FALSE(IsShown("Frame6"));
+}
+
+TEST_F(ConstructionScreen, RenamesADesignOnlyToANameOfTwoCharactersOrMore) {
+  Open();
+  Choose("List5", 1);
+  const int id = Find<ListBox>("List5").SelectedData();
+  Type("Text8", " x ");
+  Click("Command10");
+  EXPECT_EQ(TextOf("Text8"), "Τριγωνικό σταθερό");
+  Type("Text8", "  Τρίγωνο  ");
+  Click("Command10");
+  EXPECT_EQ(Drawings().Get("Kufomata", id).RawText("Perigrafi"), "Τρίγωνο");
+  EXPECT_EQ(TextOf("List5"), "Τρίγωνο");
+
+  Drawings().RunScript("drop table Kufomata");
+  Type("Text8", "Άλλο");
+  ExpectMessage("Kufomata");
+  Click("Command10");
+  EXPECT_EQ(TextOf("List5"), "Τρίγωνο");
+}
+
+TEST_F(ConstructionScreen, AddsChangesAndDeletesProfileLinesOfTheChosenDesignCompanyAndSeries) {
+  Open();
+  Choose("List1", 0);
+  Choose("Combo4", 2);
+  Type("Text2", "12,5");
+  Choose("Combo10(1)", 1);  // 45
+  Click("Command1");
+  Choose("List1", 2);
+  Type("Text2", "");  // left at 0
+  Click("Command1");
+  ASSERT_EQ(Lines().size(), 2u);
+  const Record first = Lines()[0];
+  EXPECT_EQ(first.Integer("ArKataskevis"), Find<ListBox>("List5").ItemData(0));
+  EXPECT_EQ(first.Integer("Etairia"), kCompany);
+  EXPECT_EQ(first.Integer("Seira"), 1);
+  EXPECT_EQ(first.Integer("IDitem"), frame);
+  EXPECT_EQ(first.RawText("PerigraVa"), "K-1 * Κάσα");
+  EXPECT_EQ(first.Integer("Vasi"), 2);
+  EXPECT_EQ(first.Number("Afairesi"), 12.5);
+  EXPECT_EQ(first.Integer("Temaxia"), 1);
+  EXPECT_EQ(first.Number("Gonia1"), 90);
+  EXPECT_EQ(first.Number("Gonia2"), 45);
+  EXPECT_EQ(Lines()[1].Number("Afairesi"), 0);
+  EXPECT_THAT(ColumnTexts("MSFlexGrid1(0)", 2), ElementsAre("K-1 * Κάσα", "P-1 * Πηχάκι"));
+  EXPECT_THAT(ColumnTexts("MSFlexGrid1(0)", 3), ElementsAre("1W", "1W"));
+
+  // A click finds the line's item by its ID, whatever its stored text says.
+  SetRow("VareosYlika", first.Id(), {{"PerigraVa", "P-1 * Πηχάκι"}});
+  Choose("List5", 1);
+  Choose("List5", 0);
+  ClickCell("MSFlexGrid1(0)", 1, 2);
+  EXPECT_EQ(TextOf("List1"), "K-1 * Κάσα");
+  EXPECT_EQ(TextOf("Text2"), "12,5");
+  Choose("List1", 1);
+  Type("Text2", "1o");
+  ExpectMessage("«Deduction» needs a number");
+  Click("Command8");
+  EXPECT_EQ(StoredRow("VareosYlika", first.Id()).Integer("IDitem"), frame);
+  Type("Text2", "3");
+  Click("Command8");
+  EXPECT_EQ(StoredRow("VareosYlika", first.Id()).Integer("IDitem"), sash);
+  EXPECT_EQ(Find<Grid>("MSFlexGrid1(0)").CurrentRow(), 1);
+
+  // Another series has lines of its own.
+  Choose("Combo3(1)", 2);
+  EXPECT_EQ(Find<Grid>("MSFlexGrid1(0)").DataRows(), 0);
+  Choose("Combo3(1)", 0);
+  ExpectMessage("Delete", Answer::kNo);
+  Click("Command2");
+  EXPECT_EQ(Lines().size(), 2u);
+  ExpectMessage("Delete", Answer::kYes);
+  Click("Command2");
+  EXPECT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(Find<Grid>("MSFlexGrid1(0)").DataRows(), 1);
+}
+
+TEST_F(ConstructionScreen, KeepsEachDesignsBlockInPlaceAndTheSeriesSettingsWhole) {
+  SetRow("VareosParam", (kCompany - 1) * 40 + 1,
+         {{"GenParVar", "0010101" + QString(23, '@')},
+          {"Ptext1", QString(40, '0') + "00000000" + "00"},
+          {"PareToPix", Format(bead, "00000") + Format(999, "00000") + QString(40, '0')}});
+  Open();
+  EXPECT_EQ(TextOf("Combo2"), "1");
+  Choose("List5", 1);
+  EXPECT_EQ(TextOf("Combo2"), "2");
+  EXPECT_EQ(Find<CheckBox>("Check1(1)").Value(), 1);
+  EXPECT_TRUE(IsShown("Option2(2)"));
+  EXPECT_FALSE(IsShown("Option2(1)"));
+
+  Choose("List5", 3);
+  Find<CheckBox>("Check1(0)").setFocus();
+  Press(Qt::Key_Space);  // saved, by the keyboard too
+  EXPECT_TRUE(IsShown("Option2(1)"));
+  QString blocks = Settings().RawText("GenParVar");
+  EXPECT_EQ(blocks, "0010101" + QString(23, '@') + "0030010" + QString(23, '@'));
+
+  Choose("List5", 1);
+  Click("Check2");
+  EXPECT_EQ(TextOf("Text11(0)"), "1");  // an X of 0 shows as 1
+  Type("Text5(0)", "-5");
+  Type("Text7(0)", "12,5");  // leaving Text5 saved it
+  EXPECT_EQ(Left(Settings().RawText("AfairYalosis1"), 5), "-05,0");
+  Type("Text33(2)", "x");
+  ExpectMessage("«Y (Τραπεζοειδής βιτρίνα)» takes values from 0 to 9");
+  Click("Command7");
+  EXPECT_TRUE(IsShown("Frame6"));
+  EXPECT_EQ(TextOf("Text33(2)"), "x");
+  Type("Text33(2)", "");
+  Click("Command7");
+  EXPECT_FALSE(IsShown("Frame6"));
+
+  const Record row = Settings();
+  EXPECT_EQ(row.RawText("GenParVar"), blocks);
+  EXPECT_EQ(row.RawText("AfairYalosis2"), "012,5" + QString("000,0").repeated(7));
+  EXPECT_EQ(row.RawText("Ptext1"), QString("000,0").repeated(8) + "11111111" + "00");
+  EXPECT_EQ(row.RawText("Ptext2"), QString("000,0").repeated(8) + "11111111" + "00");
+  // The ranges' ends read as 0 from a text too short, and an unoffered bead becomes none.
+  EXPECT_EQ(row.RawText("TzamiaEos"), QString(20, '0'));
+  EXPECT_EQ(row.RawText("PareToPix"), Format(bead, "00000") + QString(45, '0'));
+  EXPECT_EQ(row.Integer("num1"), 0);
+}
+
+TEST_F(ConstructionScreen, RefusesABoxOnceWhenItIsLeftAndWritesNothing) {
+  Open();
+  Click("Check2");
+  Click("Text6(0)");
+  const QString before = Settings().RawText("Ptext2");
+  Type("Text6(0)", "abc");
+  ExpectMessage("needs a number");
+  Type("Text6(1)", "5");
+  Type("Text6(2)", "6");  // the same refusal is not repeated
+  EXPECT_EQ(Settings().RawText("Ptext2"), before);
+  Type("Text6(0)", "1000");
+  ExpectMessage("from 0 to 999,9");
+  Click("Command7");
+  Type("Text6(0)", "7");
+  Click("Command7");
+  EXPECT_EQ(Left(Settings().RawText("Ptext2"), 15), "007,0005,0006,0");
+}
+
+TEST_F(ConstructionScreen, StoresAChosenPictureStretchedToTheSquareAsABitmap) {
+  Open();
+  const int id = Find<ListBox>("List5").SelectedData();
+  EXPECT_FALSE(IsShown("Picture2"));
+  dialogs.ExpectFileDialog("");
+  Click("Image2");
+  EXPECT_FALSE(FileExists(DesignPicture(id, 0)));
+
+  QImage wide(400, 40, QImage::Format_RGB32);
+  wide.fill(Qt::red);
+  const QString chosen = suite.Root() + "/wide.jpg";
+  ASSERT_TRUE(wide.save(chosen, "JPG"));
+  dialogs.ExpectFileDialog(chosen);
+  Click("Image4");
+  EXPECT_TRUE(IsShown("Picture3"));
+  QImageReader stored(DesignPicture(id, 1));
+  EXPECT_EQ(stored.format(), "bmp");
+  EXPECT_EQ(stored.size(), QSize(145, 145));
+  EXPECT_EQ(QFileInfo(DesignPicture(id, 1)).fileName(), "SQ" + Format(id, "000000") + ".BMP");
+
+  WriteFile(DesignPicture(id, 0), "no picture");
+  Choose("List5", 1);
+  Choose("List5", 0);
+  EXPECT_FALSE(IsShown("Picture2"));  // the empty square, which still takes a click
+  EXPECT_TRUE(IsShown("Image2"));
+}
+
+TEST_F(ConstructionScreen, WithoutACompanyOrADesignOpensEmptyAndWritesNothing) {
+  SetRow(CompanyTable(CatalogueKind::kProfiles), kCompany, {{"Enable", false}});
+  Open();
+  EXPECT_THAT(Entries("Combo3(0)"), testing::IsEmpty());
+  EXPECT_THAT(Entries("List1"), testing::IsEmpty());
+  Click("Command1");
+  Click("Check2");
+  Type("Text5(0)", "5");
+  Click("Command7");
+  Click("ReturnB");
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_EQ(MainConnection().Count(Query("VareosParam").Where("AfairYalosis1 is not null")), 0);
+
+  SetRow(CompanyTable(CatalogueKind::kProfiles), kCompany, {{"Enable", true}});
+  Drawings().RunScript("delete from Kufomata");
+  Open();
+  EXPECT_THAT(Entries("List5"), testing::IsEmpty());
+  Click("Command1");
+  EXPECT_TRUE(Lines().empty());
+}
+
+}  // namespace
+}  // namespace lumivar::test

@@ -13,9 +13,9 @@ using testing::ElementsAre;
 
 constexpr int kCompany = 3;
 
-class ConstructionScreen : public ScreenTest {
+class SpecialConstructionScreen : public ScreenTest {
  protected:
-  ConstructionScreen() {
+  SpecialConstructionScreen() {
     AddCompany(CatalogueKind::kProfiles, kCompany, "Κυανή",
                {ActiveSeries("Πρώτη"), SeriesRecord(), ActiveSeries("Τρίτη")});
     SetRow(CompanyTable(CatalogueKind::kProfiles), kCompany,
@@ -51,7 +51,7 @@ class ConstructionScreen : public ScreenTest {
   int frame = 0, sash = 0, bead = 0, only_third = 0;
 };
 
-TEST_F(ConstructionScreen, ListsTheSpecialDesignsAndEveryOneOfTheFortySeries) {
+TEST_F(SpecialConstructionScreen, ListsTheSpecialDesignsAndEveryOneOfTheFortySeries) {
   Open();
   const QStringList designs = Entries("List5");
   EXPECT_EQ(designs.size(), 6);
@@ -76,7 +76,7 @@ TEST_F(ConstructionScreen, ListsTheSpecialDesignsAndEveryOneOfTheFortySeries) {
   EXPECT_FALSE(IsShown("Frame6"));
 }
 
-TEST_F(ConstructionScreen, RenamesADesignOnlyToANameOfTwoCharactersOrMore) {
+TEST_F(SpecialConstructionScreen, RenamesADesignOnlyToANameOfTwoCharactersOrMore) {
   Open();
   Choose("List5", 1);
   const int id = Find<ListBox>("List5").SelectedData();
@@ -95,7 +95,7 @@ TEST_F(ConstructionScreen, RenamesADesignOnlyToANameOfTwoCharactersOrMore) {
   EXPECT_EQ(TextOf("List5"), "Τρίγωνο");
 }
 
-TEST_F(ConstructionScreen, AddsChangesAndDeletesProfileLinesOfTheChosenDesignCompanyAndSeries) {
+TEST_F(SpecialConstructionScreen, AddsChangesAndDeletesProfileLinesOfTheChosenDesignCompanyAndSeries) {
   Open();
   Choose("List1", 0);
   Choose("Combo4", 2);
@@ -151,7 +151,7 @@ TEST_F(ConstructionScreen, AddsChangesAndDeletesProfileLinesOfTheChosenDesignCom
   EXPECT_EQ(Find<Grid>("MSFlexGrid1(0)").DataRows(), 1);
 }
 
-TEST_F(ConstructionScreen, KeepsEachDesignsBlockInPlaceAndTheSeriesSettingsWhole) {
+TEST_F(SpecialConstructionScreen, KeepsEachDesignsBlockInPlaceAndTheSeriesSettingsWhole) {
   SetRow("VareosParam", (kCompany - 1) * 40 + 1,
          {{"GenParVar", "0010101" + QString(23, '@')},
           {"Ptext1", QString(40, '0') + "00000000" + "00"},
@@ -197,7 +197,7 @@ TEST_F(ConstructionScreen, KeepsEachDesignsBlockInPlaceAndTheSeriesSettingsWhole
   EXPECT_EQ(row.Integer("num1"), 0);
 }
 
-TEST_F(ConstructionScreen, RefusesABoxOnceWhenItIsLeftAndWritesNothing) {
+TEST_F(SpecialConstructionScreen, RefusesABoxOnceWhenItIsLeftAndWritesNothing) {
   Open();
   Click("Check2");
   Click("Text6(0)");
@@ -215,7 +215,7 @@ TEST_F(ConstructionScreen, RefusesABoxOnceWhenItIsLeftAndWritesNothing) {
   EXPECT_EQ(Left(Settings().RawText("Ptext2"), 15), "007,0005,0006,0");
 }
 
-TEST_F(ConstructionScreen, StoresAChosenPictureStretchedToTheSquareAsABitmap) {
+TEST_F(SpecialConstructionScreen, StoresAChosenPictureStretchedToTheSquareAsABitmap) {
   Open();
   const int id = Find<ListBox>("List5").SelectedData();
   EXPECT_FALSE(IsShown("Picture2"));
@@ -242,7 +242,7 @@ TEST_F(ConstructionScreen, StoresAChosenPictureStretchedToTheSquareAsABitmap) {
   EXPECT_TRUE(IsShown("Image2"));
 }
 
-TEST_F(ConstructionScreen, WithoutACompanyOrADesignOpensEmptyAndWritesNothing) {
+TEST_F(SpecialConstructionScreen, WithoutACompanyOrADesignOpensEmptyAndWritesNothing) {
   SetRow(CompanyTable(CatalogueKind::kProfiles), kCompany, {{"Enable", false}});
   Open();
   EXPECT_THAT(Entries("Combo3(0)"), testing::IsEmpty());

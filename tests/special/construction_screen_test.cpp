@@ -95,7 +95,8 @@ TEST_F(SpecialConstructionScreen, RenamesADesignOnlyToANameOfTwoCharactersOrMore
   EXPECT_EQ(TextOf("List5"), "Τρίγωνο");
 }
 
-TEST_F(SpecialConstructionScreen, AddsChangesAndDeletesProfileLinesOfTheChosenDesignCompanyAndSeries) {
+TEST_F(SpecialConstructionScreen,
+       AddsChangesAndDeletesProfileLinesOfTheChosenDesignCompanyAndSeries) {
   Open();
   Choose("List1", 0);
   Choose("Combo4", 2);

@@ -19,6 +19,8 @@
 #include "panels/panel_screen/panel_screen.h"
 #include "profiles/list/profile_list.h"
 #include "series_hardware/folding_door_screen.h"
+#include "series_hardware/guide_rail_screen.h"
+#include "series_hardware/lock_screen.h"
 #include "series_hardware/sliding_settings_screen.h"
 #include "special/constructions/construction_screen.h"
 #include "special/machines/machines_screen.h"
@@ -97,6 +99,8 @@ MenuActions ProgramMenuActions() {
 
       {kSlidingSettings, Plain<Form44>},
       {kFoldingDoorOptions, Plain<Form45>},
+      {kGuideRails, Plain<Form46>},
+      {kLocks, Plain<Form40>},
       {kCuttingMachines, Plain<Form26>},
       {kSpecialConstructions, Plain<Form48>},
 

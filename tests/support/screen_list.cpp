@@ -214,6 +214,10 @@ std::vector<ListedScreen> MakeList() {
     {"net-construction-unbuilt", "net-constructions", {"Image1(10)"}, "Combo16(0)"},
     {"folding-door-options", "", {kFoldingDoorOptions}, "Form45", back},
     {"folding-door-sash-values", "folding-door-options", {"Command1"}, "Frame1", {"Command1"}},
+    {"guide-rails", "", {kGuideRails}, "Form46", back},
+    {"guide-rail-editor", "guide-rails", {"Command3"}, "Frame2", {"Command5"}},
+    {"locks", "", {kLocks}, "Form40", back},
+    {"lock-editor", "locks", {"Command3"}, "Frame2", {"Command5"}},
 
     {"panel-companies", "", {kPanelCompanies}, "Form13", back},
 

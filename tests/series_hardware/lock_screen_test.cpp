@@ -1,0 +1,174 @@
+#include "core/rates.h"
+#include "support/screen_test.h"
+
+namespace lumivar::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kAlpha = 1;
+constexpr int kGamma = 3;
+constexpr int kProfileCompany = 4;
+
+QString At(int count) { return QString(count, '@'); }
+QString EmptyLine(const QString& rates) { return At(90) + "0000,00" + rates + "00000"; }
+
+class LockScreen : public ScreenTest {
+ protected:
+  LockScreen() {
+    SetRow("M_Etairies", kAlpha, {{"onoma", "Alpha"}, {"Enable", true}});
+    SetRow("M_Etairies", kGamma, {{"onoma", "Gamma"}});
+    SetRow("NOMISMATA", 2, {{"Symbolo", "$"}});
+    SetRow("EKPTOSEIS", 2, {{"Symbolo", "5%"}});
+    LoadRateTables();
+    std::vector<SeriesRecord> series(3);
+    series[0] = ActiveSeries("First");
+    series[2] = ActiveSeries("Third");
+    AddCompany(CatalogueKind::kProfiles, kProfileCompany, "Aegean", series);
+    AddCompany(CatalogueKind::kProfiles, 5, "Ionian");
+    first_ = AddLock("Lock A", kAlpha,
+                     {{"Aplo1", "Lock A" + At(44) + "LA-1" + At(36) + "0012,50" + "0202" + "00000"},
+                      {"Aplo6", "Hidden" + At(44) + At(40) + "0001,00" + "0101" + "00000"},
+                      {"AntikrNum", 12},
+                      {"TyposKleidi", 2},
+                      {"Energo", true}});
+    AddLock("Lock G", kGamma, {{"Etairia", 77}});
+    AddLock("Lock B", kAlpha, {});
+  }
+  static int AddLock(const QString& name, int company, const Fields& other) {
+    const int id = AddRow("Kleidaries", {{"onoma", name}, {"Etairia", company}});
+    if (!other.empty()) SetRow("Kleidaries", id, other);
+    return id;
+  }
+  static void Open() { OpenFromMenu(MenuButton::kLocks); }
+  static QString Stored(int id, const char* column) {
+    return StoredRow("Kleidaries", id).RawText(column);
+  }
+  static int SpecialRows(const char* condition = "1") {
+    return MainConnection().Count(Query("Kleid_H1").Where(condition));
+  }
+  int first_ = 0;
+};
+
+TEST_F(LockScreen, ListsTheLocksAndSavesAnEditedOneWithWhatItsListsDoNotOffer) {
+  Open();
+  EXPECT_THAT(Entries("Combo10"), ElementsAre("All", "Alpha", "Gamma"));
+  EXPECT_THAT(Entries("List1"), ElementsAre("Lock A", "Lock G", "Lock B"));
+  Choose("Combo10", "Gamma");
+  EXPECT_THAT(Entries("List1"), ElementsAre("Lock G"));
+  Choose("Combo10", "All");
+  Click("Command1");
+  EXPECT_EQ(TextOf("Text3(0)"), "LA-1");
+  EXPECT_EQ(TextOf("Text5(0)"), "12,5");
+  EXPECT_EQ(TextOf("Combo1"), "$");
+  EXPECT_EQ(TextOf("Combo5"), "");  // 12 strike plates: not in the list, and kept
+  EXPECT_EQ(TextOf("Combo11"), "45");
+  EXPECT_TRUE(Find<CheckBox>("Check2").Ticked());
+  Type("Text1", QString("Renamed ").repeated(8));
+  Click("Option2(1)");
+  Type("Text3(3)", "EL-1");
+  Click("Command2");
+  EXPECT_EQ(Stored(first_, "onoma"), QString("Renamed ").repeated(8).trimmed());
+  EXPECT_EQ(Stored(first_, "Aplo1"), QString("Renamed ").repeated(7).left(50) + "LA-1" + At(36) +
+                                         "0012,50" + "0202" + "00000");
+  EXPECT_EQ(Stored(first_, "Aplo4"), At(50) + "EL-1" + At(36) + "0000,00" + "0202" + "00000");
+  EXPECT_EQ(Stored(first_, "Aplo6"), "Hidden" + At(44) + At(40) + "0001,00" + "0202" + "00000");
+  EXPECT_EQ(Stored(first_, "AntikrNum"), "12");
+  EXPECT_EQ(TextOf("List1"), QString("Renamed ").repeated(8).trimmed());
+
+  Choose("List1", "Lock G");  // its company is not offered: kept, and shown as none
+  Click("Command1");
+  EXPECT_EQ(TextOf("Combo6"), "");
+  EXPECT_EQ(TextOf("Combo5"), "0");
+  EXPECT_EQ(TextOf("Combo1"), "€");
+  Click("Command2");
+  EXPECT_EQ(Stored(first_ + 1, "Etairia"), "77");
+  EXPECT_EQ(Stored(first_ + 1, "Aplo2"), EmptyLine("0101"));
+}
+
+TEST_F(LockScreen, ANewLockIsEditedOnceAppliedAndKeepsItsSpecialAccessories) {
+  Open();
+  Click("Command1");
+  Click("Command5");
+  Click("Command3");
+  EXPECT_FALSE(IsShown("ve(0)"));
+  EXPECT_EQ(TextOf("Text1"), "");
+  EXPECT_EQ(TextOf("Combo6"), "Alpha");
+  EXPECT_EQ(TextOf("Combo1"), "$");
+  Find<QWidget>("Text2(13)");
+  Type("Text2(13)", "Before it is stored");  // a new lock has no row to key them by
+  EXPECT_EQ(SpecialRows(), 0);
+  Type("Text1", "New lock");
+  Click("Command6");
+  const int added = MainConnection().First(Query("Kleidaries").Where("onoma = 'New lock'"))->Id();
+  EXPECT_EQ(SpecialRows(), 1);
+  Click("Command6");  // edits the lock that it added
+  EXPECT_EQ(MainConnection().Count(Query("Kleidaries")), 4);
+
+  Click("Option3(0)");
+  Type("Text5(12)", "abc");
+  Type("Text2(12)", "Bolt");  // the half-typed price does not keep the others from being stored
+  EXPECT_EQ(SpecialRows("KleidiAA = 12"), 0);
+  ExpectMessage("«");
+  Click("Command2");
+  Type("Text5(12)", "2,5");
+  Type("Text3(12)", "B-1");
+  Click("Command2");
+  EXPECT_EQ(
+      StoredRow("Kleid_H1", MainConnection().First(Query("Kleid_H1").Where("KleidiAA = 12"))->Id())
+          .RawText("KoinoTEXT"),
+      "Bolt" + At(46) + "B-1" + At(37) + "0002,50" + "0000" + "00000");
+  EXPECT_EQ(
+      SpecialRows(("KleidiID = " + QString::number(added) + " and EtairiaPRO = 4 and SeiraPRO = 0")
+                      .toUtf8()
+                      .constData()),
+      2);
+
+  Choose("List1", "New lock");
+  Click("Command1");
+  EXPECT_EQ(TextOf("Text2(12)"), "Bolt");
+  Choose("Combo4", 2);  // another group: its own lines, none yet
+  EXPECT_EQ(TextOf("Text2(12)"), "");
+  EXPECT_EQ(TextOf("Text5(12)"), "0");
+  Choose("Combo4", 0);
+  Type("Text2(13)", "");  // an emptied description takes its line away
+  EXPECT_EQ(SpecialRows("KleidiAA = 13"), 0);
+  Click("Command5");
+
+  ExpectMessage("Delete", Answer::kYes);
+  Click("Command4");  // the lock only
+  EXPECT_EQ(SpecialRows(), 1);
+}
+
+TEST_F(LockScreen, DoesNothingWithoutALock) {
+  MainConnection().Delete(Query("Kleidaries"));
+  Open();
+  Click("Command1");
+  Click("Command4");
+  EXPECT_FALSE(IsShown("Frame2"));
+  Click("ReturnB");
+  EXPECT_EQ(FrontScreen().objectName(), "Form3");
+}
+
+TEST_F(LockScreen, KeepsTheSeriesGroupsOfEachProfileCompany) {
+  Open();
+  EXPECT_THAT(Entries("Combo7"), ElementsAre("Aegean", "Ionian"));
+  EXPECT_EQ(Entries("List2").mid(0, 4), QStringList({"First", "-C-02", "Third", "-C-04"}));
+  auto& series = Find<ListBox>("List2");
+  EXPECT_EQ(series.TickedData().size(), 40U);
+  Choose("Combo13", 1);
+  Click("Command13(1)");
+  ToggleTick("List2", 0);
+  ToggleTick("List2", 2);
+  Click("Command14");
+  const QString all(40, '1');
+  EXPECT_EQ(StoredRow("ETAIRIES_PROFIL", kProfileCompany).RawText("Sxolia"),
+            all + "1010" + QString(36, '0') + all + QString(30, '0'));
+  Choose("Combo13", 0);
+  EXPECT_EQ(series.TickedData().size(), 40U);
+  Choose("Combo13", 1);
+  EXPECT_THAT(series.TickedData(), ElementsAre(1, 3));
+}
+
+}  // namespace
+}  // namespace lumivar::test

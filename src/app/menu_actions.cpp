@@ -22,6 +22,7 @@
 #include "series_hardware/guide_rail_screen.h"
 #include "series_hardware/lock_screen.h"
 #include "series_hardware/sliding_settings_screen.h"
+#include "series_hardware/special_list.h"
 #include "special/constructions/construction_screen.h"
 #include "special/machines/machines_screen.h"
 
@@ -103,6 +104,12 @@ MenuActions ProgramMenuActions() {
       {kLocks, Plain<Form40>},
       {kCuttingMachines, Plain<Form26>},
       {kSpecialConstructions, Plain<Form48>},
+      {kSpecialMechanisms, [](Form3& menu) { menu.Open<Form22>(SpecialVariant::kHinged); }},
+      {kSpecialSlidingMechanisms,
+       [](Form3& menu) {
+         FoldingDoorMode = false;
+         menu.Open<Form22>(SpecialVariant::kSliding).SelectFirstMechanismCompany();
+       }},
 
       {kNetConstructions, Plain<Form28>},
 

@@ -114,11 +114,6 @@ void Form46::LayOutPages() {
         store.Place(kStoreLeft, top, kCodeWidth, kBoxHeight);
         price.Place(kPriceLeft, top, kPriceWidth, kBoxHeight);
         price.setAlignment(Qt::AlignRight);
-        const QString place_name =
-            group.Caption() + ", " + page.Caption() + ", " + QString::number(row + 1);
-        code.SetFieldName(place_name + ": " + Label5[heading].Caption());
-        store.SetFieldName(place_name + ": " + Label5[heading + 1].Caption());
-        price.SetFieldName(place_name + ": " + Label5[heading + 2].Caption());
       }
     }
   }
@@ -128,7 +123,7 @@ void Form46::LayOutPages() {
 void Form46::LayOutEditFrame() {
   Frame2.Add(Frame3, 20, "~Onomasia").Lay(Text1);
   Frame2.Add(Frame3, 24, "~Etairia").Lay(Width(Combo3, 180));
-  Frame2.Add(Frame3, 22).Lay(Table({{"~Nomisma", Combo1}, {"~Ekptosi", Combo2}}));
+  Frame2.Add(Frame3, 22).Lay(Row({"~Nomisma", Width(Combo1, 64), "~Ekptosi", Width(Combo2, 64)}));
   Frame2.Add(Frame3, 3, "~Afaireseis")
       .Lay(Table(
           {{Label4[kTop], Width(Text3[kTop], 70)}, {Label4[kBottom], Width(Text3[kBottom], 70)}}));
@@ -145,16 +140,34 @@ void Form46::LayOutEditFrame() {
   for (auto& [index, box] : Text3) box.setAlignment(Qt::AlignRight);
 
   Frame2.Lay(Column({
-      Row({Grow(Frame3[20]), Frame3[24]}),
+      Row({Grow(Frame3[20]), Frame3[24], Frame3[22]}),
       Row({Aligned(Panel1, Qt::AlignTop),
-           Column({Frame4, Frame6, Frame3[22], Frame3[3], Frame3[23], Stretch()})}),
+           Column({Row({Frame4, Frame6}), Frame3[3], Frame3[23], Stretch()})}),
       Stretch(),
       Row({Command2, Command6, ve[0], ve[1], Stretch(), Command5}),
   }));
 }
 
+void Form46::NameSlotFields() {
+  // From the translated captions: "Bottom, White, 3: Price".
+  for (int position = 0; position < 2; ++position) {
+    for (int colour = 0; colour < 3; ++colour) {
+      const int index = kPage[position][colour];
+      const QString page = Frame5[position].Caption() + ", " + Frame3[index].Caption() + ", ";
+      const int first = (position * 3 + colour) * kSlotsPerPage;
+      for (int row = 0; row < kLengthClasses; ++row) {
+        const QString place = page + QString::number(row + 1) + ": ";
+        Text2[first + row].SetFieldName(place + Label5[3 * index].Caption());
+        Text4[first + row].SetFieldName(place + Label5[3 * index + 1].Caption());
+        Text21[first + row].SetFieldName(place + Label5[3 * index + 2].Caption());
+      }
+    }
+  }
+}
+
 void Form46::OnLoad() {
   TranslateForm(*this);
+  NameSlotFields();
   Move(0, 0);
   InitGuideScreen();
 }

@@ -15,6 +15,7 @@ class Form46 : public Form {
   void OnLoad() override;
   void LayOutEditFrame();
   void LayOutPages();
+  void NameSlotFields();
   void InitGuideScreen();
   void LoadGuideList();
   void ShowCompatibilityList();

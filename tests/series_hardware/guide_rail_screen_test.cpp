@@ -133,7 +133,8 @@ TEST_F(GuideRailScreen, AddsANewGuideFromWhatTheFrameShowsUnderItsChosenCompany)
   const Record added = *MainConnection().First(Query("Odigoi").Where("onoma like 'New%'"));
   EXPECT_EQ(added.Integer("Etairia"), kGamma);
   EXPECT_EQ(added.Text("onoma").size(), 50);
-  EXPECT_EQ(added.RawText("Eos12DB").left(50), "#New rail of a name so long that its description ");
+  EXPECT_EQ(added.RawText("Eos12DB").left(50),
+            "#New rail of a name so long that its description l");
   EXPECT_EQ(added.RawText("ExeiVW"), "000000000000");
 
   Click("Option1(1)");  // folding doors have no compatibility

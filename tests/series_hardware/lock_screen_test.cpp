@@ -54,8 +54,8 @@ TEST_F(LockScreen, ListsTheLocksAndSavesAnEditedOneWithWhatItsListsDoNotOffer) {
   Open();
   EXPECT_THAT(Entries("Combo10"), ElementsAre("All", "Alpha", "Gamma"));
   EXPECT_THAT(Entries("List1"), ElementsAre("Lock A", "Lock G", "Lock B"));
-  Choose("Combo10", "Gamma");
-  EXPECT_THAT(Entries("List1"), ElementsAre("Lock G"));
+  Choose("Combo10", "Alpha");
+  EXPECT_THAT(Entries("List1"), ElementsAre("Lock A", "Lock B"));
   Choose("Combo10", "All");
   Click("Command1");
   EXPECT_EQ(TextOf("Text3(0)"), "LA-1");

@@ -36,6 +36,14 @@ Step DoubleClick(const char* control) {
   return [=] { DoubleClickAt(FindWidget(control), {5, 5}); };
 }
 
+/// Where a frame that it shows does not cover it.
+Step DoubleClickRight(const char* control) {
+  return [=] {
+    QWidget& widget = FindWidget(control);
+    DoubleClickAt(widget, {widget.width() - 5, widget.height() - 5});
+  };
+}
+
 Step Cell(const char* grid, int row, int column) {
   return [=] { ClickCell(grid, row, column); };
 }
@@ -216,6 +224,14 @@ std::vector<ListedScreen> MakeList() {
     {"folding-door-sash-values", "folding-door-options", {"Command1"}, "Frame1", {"Command1"}},
     {"guide-rails", "", {kGuideRails}, "Form46", back},
     {"guide-rail-editor", "guide-rails", {"Command3"}, "Frame2", {"Command5"}},
+    {"special-mechanisms", "", {kSpecialMechanisms}, "Form22", back},
+    {"special-mechanism-copy", "special-mechanisms", {DoubleClick("Image2")}, "Frame2", {DoubleClickRight("Image2")}},
+    {"special-mechanism-new", "special-mechanisms", {"Command1", Await("Frame12(1)")}, "Form23", back, kSample},
+    {"special-mechanism-editor", "special-mechanisms", {"Command2", Await("Frame12(1)")}, "Form23", back, kSample},
+    {"sliding-special-mechanisms", "", {kSpecialSlidingMechanisms}, "Form42", back},
+    {"sliding-special-mechanism-copy", "sliding-special-mechanisms", {DoubleClick("Image2")}, "Frame2", {DoubleClickRight("Image2")}},
+    {"sliding-special-mechanism-new", "sliding-special-mechanisms", {"Command1", Await("Frame12(1)")}, "Form43", back, kSample},
+    {"sliding-special-mechanism-editor", "sliding-special-mechanisms", {"Command2", Await("Frame12(1)")}, "Form43", back, kSample},
     {"locks", "", {kLocks}, "Form40", back},
     {"lock-editor", "locks", {"Command3"}, "Frame2", {"Command5"}},
 

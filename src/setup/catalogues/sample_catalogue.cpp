@@ -29,6 +29,7 @@ void Fill(const Connection& database) {
   WritePanels(database);
   WriteNets(database, suppliers);
   WriteSpecialConstructions(database);
+  WriteSeriesHardware(database, suppliers);
   transaction.Commit();
 }
 

@@ -53,5 +53,6 @@ void WriteShutterParts(const Connection& database, const Suppliers& suppliers);
 void WritePanels(const Connection& database);
 void WriteNets(const Connection& database, const Suppliers& suppliers);
 void WriteSpecialConstructions(const Connection& database);
+void WriteSeriesHardware(const Connection& database, const Suppliers& suppliers);
 
 }  // namespace lumivar::sample_catalogue

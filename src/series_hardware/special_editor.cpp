@@ -1,0 +1,290 @@
+#include "series_hardware/special_editor.h"
+
+#include "companies/series_record.h"
+#include "core/rates.h"
+
+namespace lumivar {
+namespace {
+
+constexpr Colour32 kZeroPieces = 0xFF0000;  // blue
+constexpr Colour32 kSomePieces = 0x0000FF;  // red
+constexpr int kSmallBox = 46;
+
+}  // namespace
+
+Form23::Form23(SpecialEditorContext context)
+    : Form(context.variant->editor_name, "~Eidikos mixanismos"), context_(std::move(context)) {
+  for (int category = 0; category < context_.variant->categories; ++category) {
+    Add(Image1, category).setFixedSize(CategoryPicture::kWidth, CategoryPicture::kWidth);
+    TextBox& pieces = Add(Text3, category, "0", 2);
+    pieces.setAlignment(Qt::AlignCenter);
+    pieces.SetFieldName("~Temaxia");
+  }
+  for (int index = 0; const char* caption : kGapAxisClassCaptions) {
+    Add(Check5, index++, caption, true);
+  }
+  for (auto& [index, box] : Check7) box.SetValue(1);
+  if (!Hinged()) {
+    Add(Check9, 0, "15mm", true);
+    Add(Check9, 1, "7,5mm", true);
+  }
+  Add(Picture1, 0, "", "tick-all").SetToolTipText("Tick all");
+  Add(Picture1, 1, "", "tick-none").SetToolTipText("Untick all");
+  Add(Command3, 0, "~Prin", icons::kPrevious);
+  Add(Command3, 1, "~Meta", icons::kNext);
+  for (const int box : {kName}) Text1[box].SetMaxLength(50);
+  for (const int box : {kCode, kLeftCode, kStore, kLeftStore}) Text1[box].SetMaxLength(20);
+  Text1[kFreeText].SetMaxLength(50);
+  // Those that share their label with the box before them.
+  Text1[kSecurityPlates].SetFieldName("~Antikrismata");
+  Text1[kSecondDeduction].SetFieldName("~Afaireseis");
+  Text1[kFreeText].SetFieldName("~Afaireseis");
+  Text1[kLeftStore].SetFieldName("~Aristera");
+  for (const int box :
+       {kPrice, kSimplePlates, kSecurityPlates, kScrews, kFirstDeduction, kSecondDeduction}) {
+    Text1[box].SetText("0");
+    Text1[box].setAlignment(Qt::AlignRight);
+  }
+  for (auto& [index, box] : Text4) box.setAlignment(Qt::AlignRight);
+  Text8[0].SetForeColor(0x008000);
+  Text8[1].SetForeColor(0x0000FF);
+  colour_codes_.fill({});
+  colour_stores_.fill({});
+  colour_prices_.fill("0");
+  LayOut();
+
+  Option3.On(&OptionButton::Click, [this](int kind) {
+    if (Option3[kind].Value()) ApplyKindRule(kind);
+  });
+  if (!Hinged()) {
+    // On sliding ones a press of any mouse button names the mechanism after its kind.
+    Option3.On(&OptionButton::MouseDown,
+               [this](int kind, Mouse&) { Text1[kName].SetText(Option3[kind].Caption()); });
+  }
+  Check1.Click += [this] { Frame2.SetVisible(Check1.Ticked()); };
+  Check2.On(&CheckBox::Click,
+            [this](int index) { Frame3[index].SetVisible(Check2[index].Ticked()); });
+  Check3[1].Click += [this] { Frame6.SetVisible(Check3[1].Ticked()); };
+  Text1[kCode].Change += [this] { colour_codes_[0] = Text1[kCode].Text(); };
+  Text1[kStore].Change += [this] { colour_stores_[0] = Text1[kStore].Text(); };
+  Text1[kPrice].Change += [this] { colour_prices_[0] = Text1[kPrice].Text(); };
+  Text3.On(&TextBox::Change, [this](int category) {
+    ColourPiecesBox(category);
+    if (Hinged() && (category == 11 || category == 12)) ApplyWeightsRule();
+  });
+  Picture1.On(&CommandButton::Click, [this](int index) {
+    for (int entry = 0; entry < List2.ListCount(); ++entry) List2.SetTicked(entry, index == 0);
+    List2.SetListIndex(0);
+  });
+  Timer1.Tick += [this] {
+    List2.SetListIndex(0);
+    Frame12[1].SetVisible(true);
+    Timer1.SetEnabled(false);
+  };
+  Command3[0].Click += [this] { Step(-1); };
+  Command3[1].Click += [this] { Step(1); };
+  Command2.Click += [this] { SaveSpecialMechanism(); };
+  Command1.Click += [this] {
+    SaveSpecialMechanism();
+    Leave();
+  };
+  ReturnB.Click += [this] { Leave(); };
+}
+
+Item Form23::BasicsArea() {
+  const auto number = [this](int box) { return Width(Text1[box], 56); };
+  return Column({
+      Table({{"~Onoma", Span(Text1[kName], 3)},
+             {"~Kodikos", Text1[kCode], "~Aristera", Text1[kLeftCode]},
+             {"~Apothiki", Text1[kStore], "", Text1[kLeftStore]}}),
+      Row({"~Axia", Width(Text1[kPrice], 90), Gap(8), "~Nomisma", Width(Combo4[0], 70), "~Ekptosi",
+           Width(Combo4[1], 70), Stretch(), Label2}),
+      Row({"~Antikrismata",
+           Column({Row({number(kSimplePlates), number(kSecurityPlates)}),
+                   Remark("(απλά - ασφαλείας)")}),
+           Gap(8), "~Vides", number(kScrews), Gap(8), "~Afaireseis", number(kFirstDeduction),
+           number(kSecondDeduction), Grow(Text1[kFreeText])}),
+  });
+}
+
+Item Form23::SashArea() {
+  Items names;
+  Items weights;
+  Items boxes;
+  for (int mode = 0; mode < 6; ++mode) {
+    names.emplace_back(Height(Label3[mode], 24));
+    weights.emplace_back(Height(Label3[mode + 6], 24));
+    boxes.emplace_back(Height(Width(Text4[mode], 50), 24));
+  }
+  Frame13.SetBorder(false);
+  Frame13.Lay(Tight(Column(weights)));
+  Frame6.Lay(Row({Grow(Stack({Tight(Column(names)), Frame13})), Tight(Column(boxes))}));
+  Frame12[4].Lay(Row({Stretch()}));
+  const Item header = Row({Label1[24], Check3[0], Check3[1], Stretch()});
+  return Column({Hinged() ? Stack({header, Frame12[4]}) : header, Frame6, Stretch()});
+}
+
+Item Form23::AdditionsArea() {
+  std::vector<Items> rows = {
+      {"~Profil", Row(Check5.Items())},
+      {"~Typos", Row({Check7[0], Check7[1], Stretch()})},
+      {"~Entoles", Row({Grow(Text8[0]), Grow(Text8[1])})},
+  };
+  if (!Hinged()) rows.push_back({"~Vathos", Row({Check9[0], Check9[1], Stretch()})});
+  return Table(rows);
+}
+
+void Form23::LayOut() {
+  Frame9.Lay(BasicsArea());
+  Frame12[0].Lay(Table(3, Option3.Items()));
+  Items pieces;
+  for (auto& [category, box] : Text3) {
+    pieces.push_back(
+        Width(Column({Image1[category], Aligned(Width(box, 32), Qt::AlignHCenter)}), kSmallBox));
+  }
+  pieces.push_back(Stretch());
+  Frame4.Lay(Tight(Row(pieces)));
+  Frame5.Lay(SashArea());
+  Frame3[0].Lay(Row({"~Apo", Width(Text2[0], 56), "~Eos", Width(Text2[1], 56)}));
+  Frame3[1].Lay(Row({"~Apo", Width(Text2[2], 56), "~Eos", Width(Text2[3], 56)}));
+  Frame2.Lay(Table({{Check2[0], Frame3[0]}, {Check2[1], Frame3[1]}}));
+  Frame8[1].Lay(Column({Check1, Frame2}));
+  Frame10.Lay(AdditionsArea());
+  Label1[28].SetShrinkable();
+  Frame12[1].Lay(Column({Grow(List2), Label1[28], Row({Picture1[0], Picture1[1], Stretch()})}));
+
+  const Item lower = Row({Column({Frame8[1], Frame10, Stretch()}), Frame5});
+  const Item buttons = Row({Command1, Command2, Command3[0], Command3[1], Gap(12), Label6, Label5,
+                            Label8, Stretch(), ReturnB});
+  if (Hinged()) {
+    Lay(Column({Grow(Row({Grow(Column({Frame9, Frame12[0], Frame4, lower, Stretch()})),
+                          Width(Frame12[1], 220)})),
+                buttons}));
+  } else {
+    Lay(Column(
+        {Frame4,
+         Grow(Row({Grow(Column({Frame12[0], Frame9, lower, Stretch()})), Width(Frame12[1], 220)})),
+         buttons}));
+  }
+  for (Control* hidden : std::initializer_list<Control*>{
+           &Frame4, &Frame5, &Frame6, &Frame2, &Frame3[0], &Frame3[1], &Frame12[1], &Frame12[4],
+           &Frame13, &Label5, &Label6, &Label8}) {
+    hidden->SetVisible(false);
+  }
+}
+
+void Form23::OnLoad() {
+  Move(0, 0);
+  TranslateForm(*this);
+  for (auto& [category, box] : Image1) {
+    ShowCategoryPicture(box, CategoryPictureOf(context_.variant->family, category));
+  }
+  FillRateCombo(Combo4[0], RateKind::kCurrencies);
+  FillRateCombo(Combo4[1], RateKind::kDiscounts);
+  InitSpecialEditor();
+  LoadSpecialGroups();
+  Label1[28].SetCaption(Label1[28].Caption() + " [" + context_.profile_company_name + "]");
+  Timer1.SetEnabled(true);
+  if (context_.record_id == 0) {
+    SetUpNew();
+  } else {
+    SetCaption(Translate("Metavoli"));
+    LoadSpecialMechanism();
+  }
+}
+
+void Form23::InitSpecialEditor() {
+  const std::optional<Record> company =
+      MainConnection().Find("M_Etairies", context_.mechanism_company);
+  const auto text = [&company](const char* column) {
+    return company ? company->Text(column) : QString();
+  };
+  const CompanyNames modes = UnpackCompanyNames(text("TropoiOnoma"));
+  for (int mode = 0; mode < 6; ++mode) Label3[mode].SetCaption(modes[mode]);
+  if (Hinged()) {
+    const CompanyNames weights = UnpackCompanyNames(text("VWVari"));
+    for (int weight = 0; weight < 6; ++weight) Label3[weight + 6].SetCaption(weights[weight]);
+  }
+  List2.Clear();
+  for (const OfferedSeries& series : context_.series) List2.AddItem(series.text, series.number);
+}
+
+void Form23::LoadSpecialGroups() {
+  groups_.clear();
+  for (const Record& group :
+       MainConnection().Open(Query("My_MixOmades")
+                                 .Columns({"onoma"})
+                                 .Where("Etairia = ?", context_.mechanism_company))) {
+    groups_.emplace_back(group.Id(), group.Text("onoma"));
+  }
+}
+
+void Form23::SetUpNew() {
+  for (CommandButton* button : {&Command2, &Command3[0], &Command3[1]}) button->SetVisible(false);
+  group_ = member_ = 0;
+  ShowGroup();
+  for (int entry = 0; entry < List2.ListCount(); ++entry) List2.SetTicked(entry, true);
+  Option3[0].SetValue(true);
+}
+
+void Form23::ApplyKindRule(int kind) {
+  unlisted_kind_.reset();
+  const bool mechanism = kind > 3;
+  Frame4.SetVisible(mechanism);
+  Frame5.SetVisible(mechanism);
+  if (Hinged() && !mechanism && Trim(Text1[kName].Text()).isEmpty()) {
+    Text1[kName].SetText(Option3[kind].Caption());
+  }
+}
+
+void Form23::ColourPiecesBox(int category) {
+  TextBox& box = Text3[category];
+  const bool zero = Trim(box.Text()) == "0";
+  box.SetForeColor(zero ? kZeroPieces : kSomePieces);
+  box.SetBold(!zero);
+}
+
+void Form23::ApplyWeightsRule() {
+  const auto pieces = [this](int category) {
+    const std::optional<int> value = ParseInteger(Text3[category].Text());
+    return value && *value >= -32768 && *value <= 32767 ? *value : 0;
+  };
+  const int eleven = pieces(11);
+  const int twelve = pieces(12);
+  if (eleven > 0 || twelve > 0) {
+    // The sash panel then reads as a weights panel.
+    Frame12[4].SetVisible(true);
+    Frame13.SetVisible(true);
+    Check3[1].SetValue(1);
+  } else if (eleven == 0 && twelve == 0) {
+    Frame12[4].SetVisible(false);
+    Frame13.SetVisible(false);
+  }
+}
+
+void Form23::ShowGroup() {
+  Label5.SetCaption(NumberText(group_));
+  Label6.SetCaption(NumberText(member_));
+  const bool grouped = group_ != 0;
+  QString name;
+  for (const auto& [id, group_name] : groups_) {
+    if (id == group_) name = group_name;
+  }
+  Label8.SetCaption(name);
+  for (Control* label : std::initializer_list<Control*>{&Label5, &Label6, &Label8}) {
+    label->SetVisible(grouped);
+  }
+  // A grouped record's ranges belong to its group.
+  for (auto& [index, box] : Text2) box.SetEnabled(!grouped);
+}
+
+void Form23::Step(int step) {
+  const int id = context_.step_selection(step);
+  if (id == 0) return;
+  context_.record_id = id;
+  LoadSpecialMechanism();
+}
+
+void Form23::Leave() { Unload(); }
+
+}  // namespace lumivar

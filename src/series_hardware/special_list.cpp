@@ -1,0 +1,233 @@
+#include "series_hardware/special_list.h"
+
+#include "companies/company_tables.h"
+#include "companies/series_mask.h"
+#include "mechanisms/mechanism_formats.h"
+#include "series_hardware/special_editor.h"
+
+namespace lumivar {
+namespace {
+
+constexpr Colour32 kPlainName = 0x800000;    // dark blue
+constexpr Colour32 kGroupedName = 0x0000FF;  // red
+constexpr Colour32 kChosenIcon = 0x0000FF;
+constexpr int kIconSize = 40;
+constexpr int kPiecesWidth = 1000;
+
+/// The slot of the pieces of an icon's category.
+int CategoryOfIcon(int icon) { return icon < kAllCategoriesIcon ? icon : icon - 1; }
+
+}  // namespace
+
+Form22::Form22(const SpecialVariant& variant)
+    : Form(variant.list_name, variant.caption), variant_(variant) {
+  SetClientSize(14700, 9900);
+  for (int category = 0; category < variant.categories; ++category) {
+    Add(Image1, IconOfCategory(category));
+  }
+  Add(Image1, kAllCategoriesIcon);
+  LayOut();
+
+  Combo1.Click += [this] {
+    if (Combo2.ListCount() > 0) LoadSpecialList();
+  };
+  Combo2.Click += [this] { LoadSpecialSeries(); };
+  Combo3.Click += [this] { LoadSpecialList(); };
+  Image1.On(&ImageBox::Click, [this](int icon) { ChooseCategory(icon); });
+  Command1.Click += [this] { OpenEditor(false); };
+  Command2.Click += [this] { OpenEditor(true); };
+  MSFlexGrid1.DblClick += [this] { OpenEditor(true); };
+  Command3.Click += [this] { DeleteSpecial(); };
+  ReturnB.Click += [this] { Unload(); };
+  Image2.DblClick += [this] { Frame2.SetVisible(!Frame2.Visible()); };
+  Command4.Click += [this] { CopySpecialMechanisms(); };
+}
+
+void Form22::LayOut() {
+  Items strip = {Image1[kAllCategoriesIcon]};
+  for (auto& [icon, box] : Image1) {
+    box.setFixedSize(kIconSize + 6, kIconSize + 6);
+    box.setAutoFillBackground(true);
+    if (icon != kAllCategoriesIcon) strip.emplace_back(box);
+  }
+  strip.emplace_back(Stretch());
+
+  // The bottom band: the buttons, and the copy panel over the left part of the area that reveals
+  // it, so that the rest of the area still hides it again.
+  Frame2.SetBackColor(0x00FFFF);
+  Frame2.Lay(Row({Command4, Grow(Combo4)}));
+  Frame2.Place(6360, 60, 5295, 1035);
+  Image2.Place(8760, 180, 3900, 915);
+  Frame2.Widget().setParent(&Panel1);
+  Image2.Widget().setParent(&Panel1);
+  Frame2.raise();
+  Frame2.SetVisible(false);
+  const int band = 1335;
+  for (auto [button, left] : {std::pair{&Command1, 120}, {&Command2, 1920}, {&Command3, 3720}}) {
+    button->Widget().setParent(&Panel1);
+    button->Place(left, 300, 1680, 600);
+  }
+  ReturnB.Widget().setParent(&Panel1);
+  ReturnB.Place(12705, 300, 1680, 600);
+  Panel1.setFixedHeight(Pixels(band));
+
+  Lay(Column({
+      Row({Label1[0], Grow(Combo1), Label1[1], Grow(Combo2), Label1[2], Grow(Combo3)}),
+      Tight(Row(strip)),
+      Grow(MSFlexGrid1),
+      Panel1,
+  }));
+}
+
+void Form22::OnLoad() {
+  TranslateForm(*this);
+  Move(0, 0);
+  for (auto& [icon, box] : Image1) {
+    ShowCategoryPicture(box, icon == kAllCategoriesIcon
+                                 ? AllCategoriesPicture()
+                                 : CategoryPictureOf(variant_.family, CategoryOfIcon(icon)));
+  }
+  Image1[kAllCategoriesIcon].SetStretch(true);
+  InitSpecialList();
+}
+
+void Form22::InitSpecialList() {
+  selected_category_ = kAllCategoriesIcon;
+  Image1[kAllCategoriesIcon].SetBackColor(kChosenIcon);
+  Combo2.Clear();
+  Combo3.Clear();
+  Combo4.Clear();
+  Combo1.Clear();
+  for (const Record& company :
+       MainConnection().Open(Query("M_Etairies").Columns({"onoma"}).Where("Enable = ?", true))) {
+    Combo1.AddItem(company.Text("onoma"), company.Id());
+  }
+  Combo1.SetListIndex(0);
+
+  const int widths[] = {1000, 5000, 3000, 2000, 1, 1, 1, 1};
+  const QString headings[] = {"ID",
+                              Translate("Onoma"),
+                              Translate("Kodikos"),
+                              Translate("Axia"),
+                              "Omada",
+                              "Thesi",
+                              Translate("Temaxia"),
+                              ""};
+  for (int column = 0; column < kColumns; ++column) {
+    MSFlexGrid1.SetColumn(column, headings[column], widths[column]);
+  }
+  MSFlexGrid1.SetColAlignment(kIdColumn, Qt::AlignLeft | Qt::AlignVCenter);
+  LoadSpecialProfileCompanies();
+}
+
+void Form22::LoadSpecialProfileCompanies() {
+  FillCompanyList(Combo2, CatalogueKind::kProfiles, Companies::kEnabled);
+  FillCompanyList(Combo4, CatalogueKind::kProfiles, Companies::kEnabled);
+  Combo2.SetListIndex(0);
+  Combo4.SetListIndex(0);
+}
+
+void Form22::LoadSpecialSeries() {
+  Combo3.Clear();
+  Combo3.AddItem("* * * " + Translate("ola") + " * * *", 0);
+  for (const NumberedSeries& series :
+       LoadSeries(CatalogueKind::kProfiles, Combo2.SelectedData(), ShortRecords::kRebuilt)) {
+    const QString text =
+        series.name.isEmpty() ? "--- " + QString::number(series.number) + " ---" : series.name;
+    Combo3.AddItem(text, series.number);
+  }
+  Combo3.SetListIndex(0);
+}
+
+void Form22::LoadSpecialList() {
+  const bool all_categories = selected_category_ == kAllCategoriesIcon;
+  const int category = CategoryOfIcon(selected_category_);
+  const int series = Combo3.ListIndex() > 0 ? Combo3.SelectedData() : 0;
+  const Query query =
+      Query(variant_.table)
+          .Columns({"onoma", "Kodikos", "Axia", "Omada", "SeOmadaAA", "Temaxia", "SeiraProf"})
+          .Where("EtairiaMix = ? and EtairiaPRO = ?", Combo1.SelectedData(), Combo2.SelectedData())
+          .OrderBy("onoma");
+  std::vector<QStringList> rows;
+  std::vector<Grid::CellStyle> names;
+  bool any = false;
+  for (const Record& special : MainConnection().Open(query)) {
+    any = true;
+    int pieces = 1;
+    if (!all_categories) pieces = UnpackCategoryPieces(special.Text("Temaxia"))[category];
+    // A short mask lists the record: only a "0" hides it.
+    if (series > 0 && Mid(special.RawText("SeiraProf"), series, 1) == "0") pieces = 0;
+    if (pieces <= 0) continue;
+    const int group = special.Integer("Omada");
+    rows.push_back({Format(special.Id(), "00000"), special.Text("onoma"), special.Text("Kodikos"),
+                    NumberText(SafeSingle(special["Axia"])), NumberText(group),
+                    NumberText(special.Integer("SeOmadaAA")),
+                    all_categories ? QString() : NumberText(pieces), QString()});
+    names.push_back({.fore = group == 0 ? kPlainName : kGroupedName,
+                     .bold = group != 0 && special.Integer("SeOmadaAA") == 1});
+  }
+  // The pieces show while a category is chosen; without any record the width stays as it was.
+  if (any) MSFlexGrid1.SetColWidth(kPiecesColumn, all_categories ? 1 : kPiecesWidth);
+  MSFlexGrid1.SetDataRows(std::move(rows));
+  for (int row = 0; row < std::ssize(names); ++row) {
+    MSFlexGrid1.SetStyle(row + 1, kNameColumn, names[row]);
+  }
+  MSFlexGrid1.SelectRow(MSFlexGrid1.Rows() - 1);
+}
+
+void Form22::ChooseCategory(int icon) {
+  Image1[selected_category_].SetBackColor(colours::kWindow);
+  selected_category_ = icon;
+  Image1[icon].SetBackColor(kChosenIcon);
+  LoadSpecialList();
+}
+
+int Form22::CurrentRecordId() const {
+  if (MSFlexGrid1.DataRows() < 1 || MSFlexGrid1.CurrentRow() < 1) return 0;
+  return ParseInteger(MSFlexGrid1.Text(MSFlexGrid1.CurrentRow(), kIdColumn)).value_or(0);
+}
+
+SpecialEditorContext Form22::EditorContext(int record_id) {
+  SpecialEditorContext context = {.variant = &variant_,
+                                  .mechanism_company = Combo1.SelectedData(),
+                                  .profile_company = Combo2.SelectedData(),
+                                  .profile_company_name = Combo2.Text(),
+                                  .record_id = record_id};
+  for (int entry = 1; entry < Combo3.ListCount(); ++entry) {
+    context.series.push_back({Combo3.ItemData(entry), Combo3.List(entry)});
+  }
+  context.reload_list = [this](bool keep_row) {
+    const int row = MSFlexGrid1.CurrentRow();
+    LoadSpecialList();
+    if (keep_row && row >= 1 && row < MSFlexGrid1.Rows()) MSFlexGrid1.SelectRow(row);
+  };
+  context.step_selection = [this](int step) {
+    const int row = MSFlexGrid1.CurrentRow() + step;
+    if (row <= 0 || row >= MSFlexGrid1.Rows()) return 0;
+    MSFlexGrid1.SelectRow(row);
+    return CurrentRecordId();
+  };
+  return context;
+}
+
+void Form22::OpenEditor(bool edit) {
+  // Without a company pair there is nothing to add to, and without a row nothing to edit.
+  if (!Combo1.HasSelection() || !Combo2.HasSelection()) return;
+  const int id = edit ? CurrentRecordId() : 0;
+  if (edit && id == 0) return;
+  Open<Form23>(EditorContext(id));
+}
+
+void Form22::DeleteSpecial() {
+  const int id = CurrentRecordId();
+  if (id == 0) return;
+  if (MSFlexGrid1.Text(MSFlexGrid1.CurrentRow(), kGroupColumn) != "0") {
+    MessageBox("Not allowed! It belongs to a team!", "Error", Sign::kCritical);
+    return;
+  }
+  if (!Confirm(Translate("Diagrafi"), Translate("Epivevaiosi"))) return;
+  MainConnection().Delete(Query(variant_.table).Where("ID = ?", id));
+  LoadSpecialList();
+}
+
+}  // namespace lumivar

@@ -15,36 +15,61 @@ constexpr int kListingsPerOpening = 6;  // changing the file takes far longer th
 struct LongList {
   QString name;
   MenuButton screen;
-  QString option;        ///< lists it
-  QString other_option;  ///< lists something else
+  std::function<double()> list;      ///< lists it, and gives the time that took
+  std::function<void()> list_other;  ///< lists something else
   int rows;
   QString plain_sql;  ///< selects the same rows, and the columns that the grid holds
 };
 
+using Listing = std::pair<std::function<double()>, std::function<void()>>;
+
+/// By the option of this code, after that of another.
 template <typename Code>
-QString OptionOf(Code code) {
-  return QString("Option1(%1)").arg(static_cast<int>(code) - 1);
+Listing ByOption(Code code, std::type_identity_t<Code> other) {
+  const auto option = [](Code of) { return QString("Option1(%1)").arg(static_cast<int>(of) - 1); };
+  return {[=] { return TimeClick(option(code)); }, [=] { Click(option(other)); }};
+}
+
+/// By the first entry of a combo box, after the second, as the Up key chooses it.
+Listing ByFirstEntry(const QString& combo) {
+  return {[=] {
+            Find<ComboBox>(combo).SetFocus();
+            return Time([] { Press(Qt::Key_Up); });
+          },
+          [=] { Choose(combo, 1); }};
+}
+
+LongList MakeList(QString name, MenuButton screen, const Listing& listing, int rows,
+                  QString plain_sql) {
+  return {std::move(name), screen, listing.first, listing.second, rows, std::move(plain_sql)};
 }
 
 std::vector<LongList> LongLists() {
-  return {{"1,000 profiles", MenuButton::kProfiles, OptionOf(kListedKind),
-           OptionOf(hinged_kind::kSash), kListedProfiles,
-           QString("select ID, Kodikos, Perigrafi, Dia1, Dia2, GrM, Mikos, Proepilogi from PROFIL "
-                   "where Etairia = %1 and Katigoria = %2 and EidosProfil = %3")
-               .arg(kListedCompany)
-               .arg(static_cast<int>(CatalogueKind::kProfiles))
-               .arg(kListedKind)},
-          {"5,000 accessories", MenuButton::kProfileAccessories, OptionOf(kListedCategory),
-           OptionOf(AccessoryCategory::kGlazingGaskets), kListedAccessories,
-           QString("select ID, Kodikos, Perigrafi, Axia from DIAFORA "
-                   "where IDProm = %1 and Eidos = %2")
-               .arg(kListedCompany)
-               .arg(static_cast<int>(kListedCategory))}};
+  return {
+      MakeList("1,000 profiles", MenuButton::kProfiles, ByOption(kListedKind, hinged_kind::kSash),
+               kListedProfiles,
+               QString("select ID, Kodikos, Perigrafi, Dia1, Dia2, GrM, Mikos, Proepilogi "
+                       "from PROFIL where Etairia = %1 and Katigoria = %2 and EidosProfil = %3")
+                   .arg(kListedCompany)
+                   .arg(static_cast<int>(CatalogueKind::kProfiles))
+                   .arg(kListedKind)),
+      MakeList("5,000 accessories", MenuButton::kProfileAccessories,
+               ByOption(kListedCategory, AccessoryCategory::kGlazingGaskets), kListedAccessories,
+               QString("select ID, Kodikos, Perigrafi, Axia from DIAFORA "
+                       "where IDProm = %1 and Eidos = %2")
+                   .arg(kListedCompany)
+                   .arg(static_cast<int>(kListedCategory))),
+      // The company is the first of the list, and so chosen when the screen opens.
+      MakeList("1,000 panels", MenuButton::kPanels, ByFirstEntry("Combo3"), kListedPanels,
+               QString("select ID, Kodikos, Perirafi, Paxos from PANEL "
+                       "where Etairia = %1 and Eidos = %2")
+                   .arg(kListedCompany)
+                   .arg(kListedPanelKind))};
 }
 
 double TimeListing(const LongList& list) {
-  Click(list.other_option);
-  const double time = TimeClick(list.option);
+  list.list_other();
+  const double time = list.list();
   Require(Find<Grid>("MSFlexGrid1").DataRows() == list.rows, "a list of " + list.name);
   return time;
 }

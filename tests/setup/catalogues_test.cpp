@@ -39,7 +39,7 @@ TEST_F(Catalogues, ANewMainDatabaseCanHoldTheSample) {
   ExpectLinksStayInTheirCompany(sample);
 }
 
-TEST_F(Catalogues, TheThinnedLargeOneKeepsItsTwoLongLists) {
+TEST_F(Catalogues, TheThinnedLargeOneKeepsItsLongLists) {
   using namespace large_catalogue;
   const Connection large = suite.Connect(kMainDatabase);
   Fill(large, OtherRows::kATenth);
@@ -53,6 +53,10 @@ TEST_F(Catalogues, TheThinnedLargeOneKeepsItsTwoLongLists) {
             5'000);
   EXPECT_EQ(large.Count(Query("PROFIL")), 1'000 + 1'900 + kNetProfiles);
   EXPECT_EQ(large.Count(Query("DIAFORA")), 5'000 + 9'500);
+  EXPECT_EQ(large.Count(Query("PANEL").Where("Etairia = ? and Eidos = ?", kListedCompany,
+                                             kListedPanelKind)),
+            1'000);
+  EXPECT_EQ(large.Count(Query("PANEL")), 1'000 + 100);
   EXPECT_NE(UnpackColourSlots(large.Get("PROFIL", 2'900).RawText("Xromata")).back().code, "");
   ExpectLinksStayInTheirCompany(large);
 }

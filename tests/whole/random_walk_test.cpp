@@ -244,6 +244,7 @@ TEST_F(DatabaseCheckTest, PassesTheSampleAndNoticesOneShiftedCharacter) {
       {"PROFIL.Xromata", shifted("Xromata")},
       {"PROFIL.MaziTou", shifted("MaziTou")},
       {"R_Ylika.seires", "substr(seires, 2)"},
+      {"PANEL.Axies11", shifted("Axies11")},
       // A sliding series' addition, whose two flags have no slots around them to shift.
       {"PROFIL.AdData50", "'1'", "EidosKoufomatos = 2 and EidosProfil = 8"},
   };

@@ -85,8 +85,14 @@ void Form14::ChooseCompany() {
 }
 
 void Form14::ListPanels() {
-  MSFlexGrid1.SetDataRows({});  // rows of another choice must not outlast a failed read
-  MSFlexGrid1.SetDataRows(ReadPanelRows(SelectedCompanyId(), SelectedKind()));
+  std::vector<QStringList> rows;
+  try {
+    rows = ReadPanelRows(SelectedCompanyId(), SelectedKind());
+  } catch (const Error&) {
+    MSFlexGrid1.SetDataRows({});  // rows of another choice must not outlast a failed read
+    throw;
+  }
+  MSFlexGrid1.SetDataRows(std::move(rows));
   MSFlexGrid1.SelectRow(MSFlexGrid1.DataRows());
 }
 

@@ -1,6 +1,7 @@
 #include "setup/catalogues/large_catalogue.h"
 
 #include "nets/net_accessory_formats.h"
+#include "panels/panel_record.h"
 #include "platform/values/number.h"
 #include "setup/catalogues/catalogue_writer.h"
 
@@ -135,6 +136,50 @@ void WriteNetCompany(const Connection& database) {
   }
 }
 
+/// Every panel has the same rows, as packing them afresh for each would take longer than the rest.
+NewFields PanelRows() {
+  PanelVariantRows rows;
+  for (int row = 0; row < kVariantRows; ++row) {
+    rows[row].description = "Παραλλαγή " + NumberText(row + 1);
+    rows[row].code = "V-" + Format(row + 1, "00");
+    rows[row].store_code = "AV-" + Format(row + 1, "00");
+    for (int column = 0; column < kPriceColumns; ++column) {
+      rows[row].prices[0][column] = 40 + row * 2.5 + column;
+    }
+  }
+  NewFields fields;
+  for (const auto& [column, packed] :
+       PackVariantRows(rows, [](int, const QString& name) { return name; })) {
+    fields.emplace_back(column, packed);
+  }
+  return fields;
+}
+
+void WritePanels(const Connection& database, OtherRows other_rows) {
+  WriteRow(database.Get(kPanelCompanyTable, kListedCompany),
+           {{"onoma", "Πάνελ δοκιμής"},
+            {"Enable", true},
+            {"Stili1", "Λευκό"},
+            {"Stili2", "Έγχρωμο"},
+            {"EidosXreosis2", static_cast<int>(ChargeKind::kPercentage)}});
+  const NewFields rows = PanelRows();
+  const RowCounts counts(kListedCompany, kListedPanels, 2 * kListedPanels, other_rows);
+  for (int row = 0; row < counts.all; ++row) {
+    const bool listed = row < counts.listed;
+    const QString code = Code("Π", kListedCompany, row);
+    NewFields fields = {{"Kodikos", code},
+                        {"Perirafi", "Πάνελ δοκιμής " + code},
+                        {"Paxos", static_cast<float>(20 + row % 12)},
+                        {"Etairia", kListedCompany},
+                        {"Eidos", listed ? kListedPanelKind : 2 + row % 3},
+                        {"NomID", kEuro},
+                        {"EkpID1", kNoDiscount},
+                        {"EkpID2", kNoDiscount}};
+    fields.insert(fields.end(), rows.begin(), rows.end());
+    WriteRow(database.AddNew(kPanelTable), fields);
+  }
+}
+
 }  // namespace
 
 void Fill(const Connection& database, OtherRows other_rows) {
@@ -148,6 +193,7 @@ void Fill(const Connection& database, OtherRows other_rows) {
                   RowCounts(id, kListedProfiles, kProfilesPerCompany, other_rows), accessories);
   }
   WriteNetCompany(database);
+  WritePanels(database, other_rows);
   transaction.Commit();
 }
 

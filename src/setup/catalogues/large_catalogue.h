@@ -5,7 +5,8 @@
 #include "profiles/profile_kind.h"
 
 // A generated catalogue for measuring, the same at every run: profile companies 1 to 10, each with
-// 100 colours, 2,000 profiles priced in all of them and 10,000 accessories.
+// 100 colours, 2,000 profiles priced in all of them and 10,000 accessories; and panel company 1
+// with 2,000 panels, each with 18 priced variant rows.
 
 namespace lumivar::large_catalogue {
 
@@ -20,6 +21,9 @@ constexpr ProfileKind kListedKind = hinged_kind::kFrame;
 constexpr int kListedProfiles = 1'000;
 constexpr AccessoryCategory kListedCategory = AccessoryCategory::kProfileGaskets;
 constexpr int kListedAccessories = 5'000;
+/// Of the panel company of the same number, which also has as many panels of other kinds.
+constexpr int kListedPanelKind = 1;
+constexpr int kListedPanels = 1'000;
 
 /// A net company whose series 1 and 2 offer many profiles to each choice of its construction
 /// screen.

@@ -14,6 +14,7 @@
 #include "excel_import/import_screen.h"
 #include "louvred_shutters/accessories_screen.h"
 #include "louvred_shutters/hinges_screen.h"
+#include "mechanisms/companies_screen/companies_screen.h"
 #include "nets/construction_screen.h"
 #include "panels/panel_companies_screen.h"
 #include "panels/panel_screen/panel_screen.h"
@@ -122,6 +123,7 @@ MenuActions ProgramMenuActions() {
 
       {kLouvreAccessories, Plain<Form33>},
       {kLouvreHinges, Plain<Form34>},
+      {kMechanismCompanies, Plain<Form12>},
 
       {kDatabaseSwitcher, Plain<Form52>},
       {kMacros, Plain<Form53>},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // Where things lie in a suite folder. The program and its set-up both go by these.
 
@@ -25,5 +26,11 @@ QString SuiteRootOf(const QString& program_folder);
 /// The setting `DatabasePassword`, which opens every database of the suite.
 QString ReadDatabasePassword(const QString& data_folder);
 void WriteDatabasePassword(const QString& data_folder, const QString& password);
+
+/// The setting `MechanismToolsCode`, which reveals the tools of the mechanism companies screen.
+/// None when the line, or the file, is not there.
+std::optional<QString> ReadMechanismToolsCode(const QString& data_folder);
+/// Adds the line with this code to a settings file that lacks it, keeping the other lines.
+void AddMissingMechanismToolsCode(const QString& data_folder, const QString& code);
 
 }  // namespace lumivar

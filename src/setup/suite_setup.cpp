@@ -13,6 +13,8 @@ namespace lumivar {
 namespace {
 
 constexpr int kPasswordLength = 16;
+/// What reveals the tools of the mechanism companies screen until the owner chooses another.
+constexpr char kDefaultMechanismToolsCode[] = "907153";
 
 constexpr std::array kFolders = {"ini",        "compdata",         "panel",
                                  "original",   "ppic/PlomrasProf", "ppic/Deigmata",
@@ -73,6 +75,7 @@ QStringList SetUpSuite(const QString& suite_root, const SuiteOptions& options) {
   WritePictograms(data_folder);
 
   const ConnectionString suite({}, SettlePassword(data_folder, options.password));
+  AddMissingMechanismToolsCode(data_folder, kDefaultMechanismToolsCode);
   const auto database = [&](const char* name) {
     return suite.WithFile(ResolvePath(data_folder + name));
   };

@@ -141,6 +141,8 @@ std::vector<ListedScreen> MakeList() {
     {"shutter-companies", "", {kShutterCompanies, Await("Frame3")}, "Form2", close},
     {"net-companies", "", {kNetCompanies, Await("Frame3")}, "Form2", close},
 
+    {"mechanism-companies", "", {kMechanismCompanies}, "Form12", back},
+    {"mechanism-company-tools", "mechanism-companies", {[] { Type("Text9", "907153"); }}, "Frame10"},
     {"colours", "", {kProfileColours}, "Form5", close},
     {"colours-all-columns", "colours", {"Picture1", Cell("MSFlexGrid1", 2, 4)}, "MSFlexGrid1", {}, kSample},
     {"dependent-colours", "colours", {Pick("List1", "Διχρωμία"), "Command7"}, "Frame1", {"Command7"}, kSample},

@@ -1,0 +1,254 @@
+#include "mechanisms/mechanism_formats.h"
+#include "platform/system/files.h"
+#include "support/screen_test.h"
+
+namespace lumivar::test {
+namespace {
+
+constexpr char kTable[] = "M_Etairies";
+
+class MechanismCompaniesScreen : public ScreenTest {
+ protected:
+  MechanismCompaniesScreen() {
+    SetRow(kTable, 2,
+           {{"onoma", "Άτλας"},
+            {"Enable", true},
+            {"stoixeia", " Σημειώσεις "},
+            {"AddText3", "201"},
+            {"Kolisi1", "1"},
+            {"VidaAxia", 0.5},
+            {"TropoiOnoma", "Ανοιγόμενο" + QString(20, '@') + "Ανακλινόμενο"},
+            {"Xromata", "Λευκοί" + QString(14, '@') + "Καφέ" + QString(176, '@')}});
+  }
+
+  static void OpenScreen() { OpenFromMenu(MenuButton::kMechanismCompanies); }
+  static void RevealTools() { Type("Text9", " 907153 "); }
+};
+
+TEST_F(MechanismCompaniesScreen, StoresTheWholeRowAtEveryKeystroke) {
+  OpenScreen();
+  EXPECT_EQ(Entries("List1").value(0), "---  01  ---");
+  EXPECT_EQ(Entries("List1").size(), 99);
+  Choose("List1", 1);
+  EXPECT_EQ(TextOf("Label2"), "Άτλας");
+  EXPECT_EQ(TextOf("Text5(1)"), "Ανακλινόμενο");
+  EXPECT_EQ(TextOf("Text3(1)"), "Καφέ");
+  // A short product-kind text reads as all three kinds, as the shutter screens read it.
+  EXPECT_TRUE(Find<CheckBox>("Check1(5)").Ticked());
+  EXPECT_TRUE(Find<OptionButton>("Option3(1)").Value());
+  EXPECT_TRUE(IsShown("Label1(4)"));
+
+  Type("Text1", "Ωμέγα");
+  EXPECT_EQ(TextOf("List1"), "Ωμέγα");
+  Type("Text7(0)", "Χούφτα");
+  Click("Check2(6)");
+  Click("Label1(19)");  // closing mode 3
+  const Record row = StoredRow(kTable, 2);
+  EXPECT_EQ(row.RawText("onoma"), "Ωμέγα");
+  EXPECT_EQ(row.RawText("stoixeia"), "Σημειώσεις");
+  EXPECT_EQ(row.RawText("Kolisi1"), "111");
+  EXPECT_EQ(row.RawText("AddText3"), "231");
+  EXPECT_EQ(row.RawText("OxiAntMpiniou"), "0000001000");
+  EXPECT_EQ(row.RawText("SyrKleisimo"), "Χούφτα" + QString(204, '@'));
+  EXPECT_EQ(row.RawText("Xromata"), "Λευκοί" + QString(14, '@') + "Καφέ" + QString(176, '@'));
+  EXPECT_EQ(row.RawText("VidaPerigrafi"), "Screw");
+  EXPECT_TRUE(row.Flag("Enable"));
+
+  // A price that is being retyped keeps the stored one, while the rest is saved.
+  Type("Text4(2)", "o");
+  Type("Text4(0)", "V-3");
+  EXPECT_EQ(StoredRow(kTable, 2).Number("VidaAxia"), 0.5);
+  EXPECT_EQ(StoredRow(kTable, 2).RawText("VidaKodikos"), "V-3");
+  Type("Text4(2)", "1,25");
+  EXPECT_EQ(StoredRow(kTable, 2).Number("VidaAxia"), 1.25);
+
+  // A click beside the opening-mode names marks none; the closing mode stays.
+  QWidget& frame = FindWidget("Frame4");
+  ClickAt(frame, {frame.width() - 3, frame.height() - 3});
+  EXPECT_EQ(StoredRow(kTable, 2).RawText("AddText3"), "031");
+}
+
+TEST_F(MechanismCompaniesScreen, AnEmptiedNameLeavesAFreeSlotThatIsNotEnabled) {
+  OpenScreen();
+  Choose("List1", 1);
+  Type("Text1", "");
+  EXPECT_FALSE(Find<CheckBox>("Check1(2)").Ticked());
+  EXPECT_FALSE(StoredRow(kTable, 2).Flag("Enable"));
+  EXPECT_EQ(TextOf("List1"), "");
+  Click("Option1(1)");
+  EXPECT_EQ(Entries("List1"), QStringList());
+  // With no company listed, the tools have nothing to work on.
+  RevealTools();
+  Click("Command3");
+  Click("Command2");
+  Click("Option1(0)");
+  EXPECT_EQ(Entries("List1").value(1), "---  02  ---");
+}
+
+TEST_F(MechanismCompaniesScreen, TheToolsShowOnlyForTheCodeOfTheSettings) {
+  OpenScreen();
+  Type("Text9", "907154");
+  EXPECT_FALSE(IsShown("Frame10"));
+  RevealTools();
+  EXPECT_TRUE(IsShown("Frame10"));
+  EXPECT_EQ(Find<QLineEdit>("Text9").echoMode(), QLineEdit::Password);
+  Click("ReturnB");
+
+  const QString settings = DataFolder() + kSettingsFile;
+  WriteFile(settings,
+            QString("DatabasePassword=" + ReadDatabasePassword(DataFolder()) + '\n').toUtf8());
+  OpenScreen();
+  Type("Text9", "907153");
+  EXPECT_FALSE(IsShown("Frame10"));
+}
+
+TEST_F(MechanismCompaniesScreen, ClearingEmptiesTheSlotAndTheOlderTablesOfItsCompany) {
+  for (const int company : {2, 3}) {
+    AddRow("M_Mixanismoi", {{"Etairia", company}});
+    AddRow("M_SyroMix", {{"Etairia", company}});
+    AddRow("M_Special", {{"EtairiaMix", company}});
+    AddRow("M_SyroExa", {{"Num3", company + 100}});
+  }
+  const int hinged = AddRow("My_Mixanismoi", {{"Etairia", 2}, {"onoma", "stays"}});
+  OpenScreen();
+  Choose("List1", 1);
+  RevealTools();
+  ExpectMessage("Να γίνει διαγραφή της εταιρίας [Άτλας];", Answer::kYes);
+  Click("Command3");
+
+  Connection& main = MainConnection();
+  EXPECT_EQ(main.Count(Query("M_Mixanismoi")), 1);
+  EXPECT_EQ(main.Count(Query("M_SyroExa").Where("Num3 = 103")), 1);
+  EXPECT_EQ(main.Count(Query("M_SyroExa")), 1);
+  EXPECT_EQ(main.Count(Query("M_Special").Where("EtairiaMix = 3")), 1);
+  EXPECT_TRUE(main.Find("My_Mixanismoi", hinged).has_value());
+  const Record row = StoredRow(kTable, 2);
+  EXPECT_EQ(row.RawText("onoma"), "");
+  EXPECT_FALSE(row.Flag("Enable"));
+  EXPECT_EQ(row.RawText("Kolisi1"), "000");
+  EXPECT_EQ(row.RawText("AddText2"), "00");
+  EXPECT_EQ(row.RawText("TropoiOnoma"), QString(210, '@'));
+  EXPECT_EQ(row.RawText("stoixeia"), "Σημειώσεις");
+  EXPECT_EQ(row.RawText("AddText3"), "201");
+  EXPECT_EQ(UnpackColourNames(row.RawText("Xromata"))[1], "Καφέ");
+}
+
+}  // namespace
+}  // namespace lumivar::test
+
+namespace lumivar::test {
+namespace {
+
+class MechanismCompanyCopy : public MechanismCompaniesScreen {
+ protected:
+  MechanismCompanyCopy() {
+    group = AddRow("My_MixOmades", {{"Etairia", 2}, {"onoma", "Ομάδα"}});
+    AddRow("My_Mixanismoi", {{"Etairia", 2}, {"onoma", "μέλος"}, {"Omada", group}});
+    AddRow("My_Mixanismoi", {{"Etairia", 2}, {"onoma", "χωρίς ομάδα"}});
+    AddRow("My_Mixanismoi", {{"Etairia", 2}, {"onoma", "ξένη ομάδα"}, {"Omada", 999}});
+    AddRow("My_MixSpecial", {{"EtairiaMix", 2}, {"onoma", "ειδικός"}});
+    AddRow("My_SyMixanismoi", {{"Etairia", 2}, {"onoma", "συρόμενος"}});
+    AddRow("My_SyMixanismoi", {{"Etairia", 102}, {"onoma", "φυσούνα"}});
+    AddRow("Pantz_Maskoula", {{"Etairia", 2}, {"onoma", "μεντεσές"}});
+    SetRow(kTable, 3, {{"VidaKodikos", "own screw"}, {"AddText3", "5"}});
+    AddRow("My_Mixanismoi", {{"Etairia", 3}, {"onoma", "replaced"}});
+    AddRow("My_SyMixanismoi", {{"Etairia", 103}, {"onoma", "kept"}});
+  }
+
+  void CopyTo(const QString& slot, const QString& file = {}, const QString& failure = {}) {
+    OpenScreen();
+    Choose("List1", 1);
+    RevealTools();
+    if (!file.isEmpty()) Type("Text10", file);
+    if (!Entries("Combo3").contains(slot)) DoubleClickAt(FindWidget("Label1(31)"), {5, 5});
+    Choose("Combo3", slot);
+    ExpectMessage("Να γίνει αντιγραφή της εταιρίας [Άτλας] στην θέση Νο." + slot + ";",
+                  Answer::kYes);
+    if (!failure.isEmpty()) ExpectMessage(failure);
+    Click("Command2");
+  }
+
+  static QStringList Names(const Connection& database, const char* table, int company) {
+    QStringList names;
+    for (const Record& row : database.Open(Query(table).Where("Etairia = ?", company))) {
+      names << row.Text("onoma");
+    }
+    return names;
+  }
+
+  int group = 0;
+};
+
+TEST_F(MechanismCompanyCopy, ReplacesTheTargetsRowsAndKeepsEachMechanismInTheCopyOfItsGroup) {
+  CopyTo("003");
+  Connection& main = MainConnection();
+  const Record new_group = *main.First(Query("My_MixOmades").Where("Etairia = 3"));
+  EXPECT_EQ(new_group.Text("onoma"), "Ομάδα");
+  EXPECT_NE(new_group.Id(), group);
+  const auto group_of = [&](const char* name) {
+    return main.First(Query("My_Mixanismoi").Where("Etairia = 3 and onoma = ?", name))
+        ->Integer("Omada");
+  };
+  EXPECT_EQ(Names(main, "My_Mixanismoi", 3), QStringList({"μέλος", "χωρίς ομάδα", "ξένη ομάδα"}));
+  EXPECT_EQ(group_of("μέλος"), new_group.Id());
+  EXPECT_EQ(group_of("χωρίς ομάδα"), 0);
+  EXPECT_EQ(group_of("ξένη ομάδα"), 0);
+  EXPECT_EQ(main.Count(Query("My_MixSpecial").Where("EtairiaMix = 3")), 1);
+  EXPECT_EQ(Names(main, "My_SyMixanismoi", 3), QStringList({"συρόμενος"}));
+  EXPECT_EQ(Names(main, "My_SyMixanismoi", 103), QStringList({"kept"}));
+  EXPECT_EQ(Names(main, "Pantz_Maskoula", 3), QStringList({"μεντεσές"}));
+  EXPECT_EQ(main.Count(Query("My_Mixanismoi").Where("Etairia = 2")), 3);
+
+  const Record header = StoredRow(kTable, 3);
+  EXPECT_EQ(header.Text("onoma"), "Άτλας (003)");
+  EXPECT_TRUE(header.Flag("Enable"));
+  EXPECT_EQ(header.RawText("Kolisi1"), "111");
+  EXPECT_EQ(header.RawText("TropoiOnoma"),
+            "Ανοιγόμενο" + QString(20, '@') + "Ανακλινόμενο" + QString(168, '@'));
+  EXPECT_EQ(header.RawText("Xromata"), StoredRow(kTable, 2).RawText("Xromata"));
+  EXPECT_EQ(header.Text("VidaKodikos"), "own screw");
+  EXPECT_EQ(header.RawText("AddText3"), "000");
+  EXPECT_EQ(TextOf("List1"), "Άτλας (003)");
+  EXPECT_EQ(TextOf("Text1"), "Άτλας (003)");
+
+  Click("ReturnB");
+  CopyTo("003");  // again: still one copy of each row
+  EXPECT_EQ(main.Count(Query("My_Mixanismoi").Where("Etairia = 3")), 3);
+  EXPECT_EQ(main.Count(Query("My_MixOmades").Where("Etairia = 3")), 1);
+}
+
+TEST_F(MechanismCompanyCopy, GoesIntoAnotherDatabaseWhoseTablesMatchOrChangesNothing) {
+  const QString other = DataFolder() + kSampleDatabase;
+  CopyTo("004", other);
+  const Connection sample = suite.Connect(kSampleDatabase);
+  EXPECT_EQ(Names(sample, "My_Mixanismoi", 4), QStringList({"μέλος", "χωρίς ομάδα", "ξένη ομάδα"}));
+  EXPECT_EQ(sample.First(Query("My_Mixanismoi").Where("onoma = 'μέλος' and Etairia = 4"))
+                ->Integer("Omada"),
+            sample.First(Query("My_MixOmades").Where("Etairia = 4"))->Id());
+  EXPECT_EQ(sample.Get(kTable, 4).Text("onoma"), "Άτλας (004)");
+  // The screen shows the slot of the database that is open, which the copy left alone.
+  EXPECT_EQ(StoredRow(kTable, 4).Text("onoma"), "");
+  EXPECT_EQ(TextOf("Text1"), "");
+  EXPECT_EQ(MainConnection().Count(Query("My_Mixanismoi").Where("Etairia = 4")), 0);
+  Click("ReturnB");
+
+  CopyTo("005", DataFolder() + "/dorvo-missing.mdb", "dorvo-missing.mdb");
+  EXPECT_EQ(StoredRow(kTable, 5).Text("onoma"), "");
+  EXPECT_EQ(TextOf("List1"), "---  05  ---");
+}
+
+TEST_F(MechanismCompanyCopy, NeedsAFreeSlotOrEverySlotOnOffer) {
+  for (int slot = 1; slot <= 99; ++slot) {
+    if (slot != 2) SetRow(kTable, slot, {{"onoma", "used"}});
+  }
+  OpenScreen();
+  RevealTools();
+  EXPECT_EQ(Entries("Combo3"), QStringList({"*************"}));
+  ExpectMessage("Choose the slot to copy into");
+  Click("Command2");
+  DoubleClickAt(FindWidget("Label1(31)"), {5, 5});
+  EXPECT_EQ(Entries("Combo3").size(), 99);
+}
+
+}  // namespace
+}  // namespace lumivar::test

@@ -115,6 +115,7 @@ Item Form23::SashArea() {
     names.emplace_back(Height(Label3[mode], 24));
     weights.emplace_back(Height(Label3[mode + 6], 24));
     boxes.emplace_back(Height(Width(Text4[mode], 50), 24));
+    Text4[mode].SetFieldName("~Temaxia");  // beside a name that the company may not have given
   }
   Frame13.SetBorder(false);
   Frame13.Lay(Tight(Column(weights)));

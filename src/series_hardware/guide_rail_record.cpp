@@ -31,7 +31,7 @@ void Form46::ShowGuide() {
     }
   }
   // The rates of all lines are those of the last one; without it, the opening ones.
-  const MaterialLine& last = UnpackGuideLines(last_column).back();
+  const MaterialLine last = UnpackGuideLines(last_column).back();
   currency_.Show(last.currency);
   discount_.Show(last.discount);
   if (Len(last_column) < MaterialLine::kLength * kLengthClasses) {

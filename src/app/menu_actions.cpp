@@ -14,6 +14,7 @@
 #include "excel_import/import_screen.h"
 #include "louvred_shutters/accessories_screen.h"
 #include "louvred_shutters/hinges_screen.h"
+#include "louvred_shutters/settings_screen.h"
 #include "mechanisms/companies_screen/companies_screen.h"
 #include "nets/construction_screen.h"
 #include "panels/panel_companies_screen.h"
@@ -121,6 +122,7 @@ MenuActions ProgramMenuActions() {
          screen.OfferPriceListImport([&screen] { OpenPriceListImport(screen); });
        }},
 
+      {kLouvreSettings, Plain<Form32>},
       {kLouvreAccessories, Plain<Form33>},
       {kLouvreHinges, Plain<Form34>},
       {kMechanismCompanies, Plain<Form12>},

@@ -36,6 +36,12 @@ std::vector<NumberedSeries> LoadSeries(CatalogueKind kind, int company, ShortRec
   return all;
 }
 
+void AddNamedSeries(ListControl& list, CatalogueKind kind, int company) {
+  for (const NumberedSeries& series : LoadSeries(kind, company, ShortRecords::kAsStored)) {
+    if (!series.name.isEmpty()) list.AddItem(series.name, series.number);
+  }
+}
+
 Query ColoursOf(CatalogueKind kind, int company) {
   const ColourIdBlock block(company);
   return Query(ColourTable(kind)).Where("ID between ? and ?", block.first, block.last);

@@ -41,6 +41,10 @@ struct NumberedSeries : SeriesRecord {
 /// All 40 or 20 series of a company, unnamed ones included; none if there is no such company.
 std::vector<NumberedSeries> LoadSeries(CatalogueKind kind, int company, ShortRecords reading);
 
+/// Adds the company's series that have a name, active or not, in number order, each with its
+/// number as data. Selects none.
+void AddNamedSeries(ListControl& list, CatalogueKind kind, int company);
+
 /// The company's colour rows, in ID order.
 Query ColoursOf(CatalogueKind kind, int company);
 /// The names of the company's 100 colours, each at the place of its slot in the block; a colour

@@ -244,6 +244,8 @@ std::vector<ListedScreen> MakeList() {
     {"special-constructions", "", {kSpecialConstructions}, "Form48", back},
     {"special-construction-settings", "special-constructions", {"Check2"}, "Frame6", {"Command6"}},
 
+    {"louvre-settings", "", {kLouvreSettings}, "Form32", back},
+    {"louvre-settings-bought", "louvre-settings", {"Option2(1)"}, "Form32", {}, kSample},
     {"louvre-accessories", "", {kLouvreAccessories}, "Form33", back},
     {"louvre-accessory-new", "louvre-accessories", {"Command3"}, "Frame1", {"Command5"}, kSample},
     {"louvre-accessory-editor", "louvre-accessories", {"Command1"}, "Frame1", {"Command5"}, kSample},

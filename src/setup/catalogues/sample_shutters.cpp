@@ -7,6 +7,29 @@
 namespace lumivar::sample_catalogue {
 namespace {
 
+/// The aluminium company builds the louvred shutters of two of its series.
+void WriteLouvredShutterSettings(const Connection& database, const Suppliers& suppliers) {
+  for (const int series : {kHingedWithLouvresSeries, kLouvreSeries}) {
+    const bool flush = series == kLouvreSeries;
+    WriteRow(database.Get("Pantzouria", (suppliers.aluminium.id - 1) * 40 + series),
+             {{"PataeiFyllo", !flush},
+              {"Patima", 8},
+              {"MaxYpsosNoColYpsos", 1800},
+              {"YpsosP1", 1400},
+              {"num2", 12},
+              {"kenofylla", 3},
+              {"num3", 0.5},
+              {"num4", 4},
+              {"Aeras", 10},
+              {"YpsosP2", 1},
+              {"dx_2", 6},
+              {"dx_3", 9},
+              {"dx_4", 12},
+              {"Ptext1", (flush ? "1" : "0") + QString(19, '0')},
+              {"num1", 0}});
+  }
+}
+
 void WriteLouvredShutterAccessories(const Connection& database, const Suppliers& suppliers) {
   const struct {
     const char* code;
@@ -80,6 +103,7 @@ void WriteLouvredShutterHinges(const Connection& database) {
 }  // namespace
 
 void WriteShutterParts(const Connection& database, const Suppliers& suppliers) {
+  WriteLouvredShutterSettings(database, suppliers);
   WriteLouvredShutterAccessories(database, suppliers);
   WriteLouvredShutterHinges(database);
 }

@@ -16,6 +16,7 @@
 #include "louvred_shutters/hinges_screen.h"
 #include "louvred_shutters/settings_screen.h"
 #include "mechanisms/companies_screen/companies_screen.h"
+#include "nets/accessories_screen.h"
 #include "nets/construction_screen.h"
 #include "panels/panel_companies_screen.h"
 #include "panels/panel_screen/panel_screen.h"
@@ -114,6 +115,7 @@ MenuActions ProgramMenuActions() {
        }},
 
       {kNetConstructions, Plain<Form28>},
+      {kNetAccessories, Plain<Form30>},
 
       {kPanelCompanies, Plain<Form13>},
       {kPanels,

@@ -1,5 +1,7 @@
 #include "company_transfer/company_export.h"
 
+#include <QFileInfo>
+
 #include "companies/company_tables.h"
 #include "core/program_state.h"
 #include "core/suite_folder.h"
@@ -55,6 +57,9 @@ TransferProgress WriteRows(const Connection& file, CatalogueKind kind, int compa
 
 TransferProgress WriteCompanyTransferFile(const QString& path, CatalogueKind kind, int company,
                                           const ProgressReport& report) {
+  // An export that was killed left its temporary, as large as the company, and its journal. The
+  // program runs once, and only it writes here, so nothing else can be writing them now.
+  RemoveLeftoverTemporaries(QFileInfo(path).absolutePath());
   TransferProgress written;
   ReplaceFile(path, [&](const QString& temporary) {
     WriteFile(temporary, ReadFile(DataFolder() + kTransferTemplate));

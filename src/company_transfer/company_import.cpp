@@ -16,6 +16,9 @@ namespace {
 
 enum { kWhiteGroup, kColouredGroup };
 
+/// What an import keeps of each database's pages in memory, at most.
+constexpr qint64 kMostCachedKib = 256 * 1024;
+
 CompanySlot SlotOf(const CompanyEntry& company) {
   const bool in_use = company.enabled && !company.name.isEmpty();
   const QString caption =
@@ -45,6 +48,9 @@ class Import {
   const Connection& main_ = MainConnection();
   const Connection file_;
   const qint64 file_kib_;
+  // The check reads the file's profiles once for each of their layouts, and the copy again: kept in
+  // memory, each page is decrypted once.
+  const LargerPageCache file_pages_;
   QString company_name_;
   TransferMarkerRow marker_;
 
@@ -58,7 +64,8 @@ Import::Import(const QString& path, CatalogueKind kind, int slot, const Progress
       slot_(slot),
       report_(report),
       file_(MainConnectionString().WithFile(path)),
-      file_kib_(QFileInfo(path).size() / 1024) {
+      file_kib_(QFileInfo(path).size() / 1024),
+      file_pages_(file_, std::min(file_kib_ * 5 / 4, kMostCachedKib)) {
   const QString file_name = QFileInfo(path).fileName();
   const std::optional<TransferMarkerRow> marker = FindTransferMarkerRow(file_);
   if (!marker) throw Error("The file %1 does not hold an exported company.", {file_name});
@@ -76,7 +83,6 @@ TransferProgress Import::Run() {
   // The catalogue gains about as many pages as the file has, and the pages of the profiles change
   // again when their links are remapped. Kept in memory, each is encrypted once, at the commit.
   // Up to a bound: a file larger than that writes some pages out before the commit, as it would.
-  constexpr qint64 kMostCachedKib = 256 * 1024;
   const LargerPageCache pages(main_, std::min(file_kib_ * 3 / 2, kMostCachedKib));
   Transaction in_file(file_);
   Transaction in_main(main_);

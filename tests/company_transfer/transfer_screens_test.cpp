@@ -1,4 +1,10 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDeadlineTimer>
+#include <QScopeGuard>
+#include <csignal>
 
 #include "company_transfer/company_export.h"
 #include "platform/forms/file_lists.h"
@@ -160,6 +166,60 @@ TEST_F(TransferScreens, AFailedTransferSaysSoAndLeavesOnlyCancel) {
   EXPECT_FALSE(IsShown("Command1(2)"));
   Click("Command8");
   EXPECT_EQ(FrontScreen().objectName(), "Form2");
+}
+
+/// Exports in a process of its own, which is killed at its second report.
+void ExportAndDie(const QString& path) {
+  MainConnection().Close();  // an open database must not be carried across a fork
+  const pid_t child = fork();
+  if (child == 0) {
+    [&]() noexcept {
+      MainConnection() = Connection(MainConnectionString());
+      int reports = 0;
+      WriteCompanyTransferFile(path, kProfiles, 3, [&](const TransferProgress&) {
+        if (++reports == 2) raise(SIGKILL);
+      });
+    }();
+    raise(SIGKILL);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(WTERMSIG(status), SIGKILL);
+  MainConnection() = Connection(MainConnectionString());
+}
+
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+TEST_F(TransferScreens, AnExportRemovesWhatAKilledOneLeftAndNamesItsFileWhenTheDiskIsFull) {
+  const QString file = suite.Root() + "/ALPHA_METAF.mdb";
+  ExportAndDie(file);
+  EXPECT_THAT(FilesIn(suite.Root()), testing::SizeIs(2));  // the temporary and its journal
+  WriteFile(suite.Root() + "/.profile", "someone else's");
+
+  // A file may grow to the template's size and a little more, as on a disk that is nearly full.
+  for (int n = 0; n < 40; ++n) {
+    AddRow("PROFIL", {{"Etairia", 3}, {"Xromata", QString(50'000, '@')}});
+  }
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit before = limit;
+  limit.rlim_cur = QFileInfo(DataFolder() + kTransferTemplate).size() + 200'000;
+  const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &before); });
+  signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  OpenExport();
+  Type("Text1", "alpha");
+  ExpectMessage("database " + file + ':');
+  Click("Command1");
+  EXPECT_THAT(FilesIn(suite.Root()), ElementsAre(".profile"));
+  setrlimit(RLIMIT_FSIZE, &before);
+
+  Type("Text1", "alpha");
+  ExpectMessage("Save to: " + file);
+  Click("Command1");
+  EXPECT_THAT(FilesIn(suite.Root()), ElementsAre(".profile", "ALPHA_METAF.mdb"));
 }
 
 // The series block cut short, as a crash or a copy may leave it, once became a series record.

@@ -7,6 +7,7 @@
 #include "core/suite_folder.h"
 #include "packed_columns/all_packed_columns.h"
 #include "platform/database/query.h"
+#include "platform/values/text.h"
 
 namespace lumivar::test {
 namespace {
@@ -48,6 +49,46 @@ QStringList DatabaseCheck::PackingFaults() {
                         .arg(table, column, read(0).ToText(),
                              field.ToText().left(kShownCharacters));
         }
+      }
+    }
+  }
+  return faults;
+}
+
+QStringList DatabaseCheck::ControlCharacterFaults() {
+  // As bytes, so that a NUL does not end the text early, and quickly: no byte of a character
+  // beyond ASCII is below 0x80 in UTF-8.
+  const auto is_control = [](char byte, QStringView allowed) {
+    return IsControlCharacter(QChar(byte), /*lines_allowed=*/true) &&
+           !allowed.contains(QChar(byte));
+  };
+  QStringList faults;
+  for (const QString& table : FirstColumn("select name from sqlite_master where type = 'table' and "
+                                          "name not like 'sqlite%'")) {
+    Statement row(session_, "select rowid, * from " + QuoteName(table));
+    std::vector<QString> filled;  // by position
+    for (std::shared_ptr<const RecordLayout> columns; row.Step();) {
+      if (!columns) {
+        columns = row.Layout(table);
+        for (const TableColumn& column : columns->Columns()) {
+          QString& fill = filled.emplace_back();
+          for (const PackedLayout& layout : AllPackedColumns()) {
+            if (layout.tables.contains(table, Qt::CaseInsensitive) &&
+                layout.columns.contains(column.name, Qt::CaseInsensitive)) {
+              fill += layout.fill;
+            }
+          }
+        }
+      }
+      for (int position = 1; position < std::ssize(filled); ++position) {
+        const QByteArrayView bytes = row.Bytes(position);
+        const auto control = std::ranges::find_if(
+            bytes, [&](char byte) { return is_control(byte, filled[position]); });
+        if (control == bytes.end()) continue;
+        faults << QString("%1.%2 of row %3: %4")
+                      .arg(table, columns->Columns()[position].name,
+                           row.Read(0, TableColumn::Type::kLong).ToText())
+                      .arg(int{*control});
       }
     }
   }

@@ -19,6 +19,9 @@ class DatabaseCheck {
   bool HasChanged();
   /// Each packed field that has lost its layout, as "TABLE.column of row ID: text".
   QStringList PackingFaults();
+  /// Each stored text, in any column of any table, that holds a control character other than CR
+  /// and LF, where no layout writes it, as "TABLE.column of row ID: code".
+  QStringList ControlCharacterFaults();
   /// What `pragma integrity_check` objects to.
   QStringList IntegrityFaults();
 

@@ -141,6 +141,8 @@ class RandomWalk : public testing::TestWithParam<std::string> {
 
   void CheckSuiteFolder() {
     EXPECT_THAT(database_->IntegrityFaults(), IsEmpty());
+    // It reads every text, which takes too long to do after every save.
+    EXPECT_THAT(database_->ControlCharacterFaults(), IsEmpty());
     QStringList beside = QDir(suite_->Root() + "/..").entryList(QDir::AllEntries);
     for (const char* known : {".", "..", "suite", "config"}) beside.removeAll(known);
     EXPECT_THAT(beside, IsEmpty()) << "written outside the suite folder";
@@ -255,6 +257,22 @@ TEST_F(DatabaseCheckTest, PassesTheSampleAndNoticesOneShiftedCharacter) {
     EXPECT_THAT(check.PackingFaults().filter(field + " of row"), testing::Not(IsEmpty()))
         << field.toStdString();
   }
+}
+
+// Read as bytes, as another program reads them: a NUL would end its text early.
+TEST_F(DatabaseCheckTest, NoticesAStoredControlCharacterUnlessItsLayoutWritesIt) {
+  suite.UseSampleCatalogue();
+  DatabaseCheck check(suite.Root() + kDataFolder);
+  EXPECT_THAT(check.ControlCharacterFaults(), IsEmpty());
+
+  const Connection other = suite.Connect(kMainDatabase);
+  other.RunScript(
+      "update DIAFORA set Perigrafi = cast(x'610062' as text) where ID = 2;"
+      "update PROFIL set Kodikos = cast(x'610962' as text) where ID = 3;"
+      "update TZAMIA set Kodikos = 'a' || char(13) || char(10) || 'b';"
+      "update Syromena set PaniString = cast(x'0000' as text)");
+  EXPECT_THAT(check.ControlCharacterFaults(),
+              testing::ElementsAre("DIAFORA.Perigrafi of row 2: 0", "PROFIL.Kodikos of row 3: 9"));
 }
 
 }  // namespace

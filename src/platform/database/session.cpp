@@ -241,6 +241,14 @@ std::vector<Value> Statement::ReadRow(const RecordLayout& layout) const {
   return values;
 }
 
+QByteArrayView Statement::Bytes(int position) const {
+  sqlite3_stmt* handle = prepared_->handle;
+  const int stored = sqlite3_column_type(handle, position);
+  if (stored != SQLITE_TEXT && stored != SQLITE_BLOB) return {};
+  const void* bytes = sqlite3_column_blob(handle, position);
+  return {static_cast<const char*>(bytes), sqlite3_column_bytes(handle, position)};
+}
+
 Value Statement::Read(int position, TableColumn::Type type) const {
   sqlite3_stmt* handle = prepared_->handle;
   const int stored = sqlite3_column_type(handle, position);

@@ -82,6 +82,9 @@ class Statement {
   std::vector<Value> ReadRow(const RecordLayout& layout) const;
   /// A column of the current row, read as `type` where what is stored allows that.
   Value Read(int position, TableColumn::Type type) const;
+  /// A text or blob column of the current row as it is stored, in UTF-8 for a text; valid until the
+  /// next Step. Empty for Null and for a number.
+  QByteArrayView Bytes(int position) const;
 
  private:
   void Bind(int place, const Value& value);

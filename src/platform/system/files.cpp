@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QUuid>
 #include <cerrno>
@@ -45,6 +46,11 @@ QString Visible(QString text) {
   }
   return text;
 }
+
+/// Hidden, and unlike any name that a person gives.
+constexpr char kTemporaryPattern[] = R"(^\.[0-9a-f]{32}\.tmp(-journal)?$)";
+
+QString TemporaryName() { return '.' + QUuid::createUuid().toString(QUuid::Id128) + ".tmp"; }
 
 Error CannotWrite(const QString& path, const QString& reason) {
   return Error("The file %1 could not be written: %2", {path, reason});
@@ -94,12 +100,27 @@ void ReplaceFile(const QString& path, const std::function<void(const QString&)>&
   if (!folder.isDir()) throw CannotWrite(path, std::strerror(ENOENT));
   if (!folder.isWritable()) throw CannotWrite(path, std::strerror(EACCES));
 
-  const QString temporary =
-      folder.filePath() + "/." + QUuid::createUuid().toString(QUuid::Id128) + ".tmp";
-  const auto tidy_up = qScopeGuard([&] { QFile::remove(temporary); });
-  write(temporary);
+  const QString temporary = folder.filePath() + '/' + TemporaryName();
+  // A database written there may leave its journal when the disk is full.
+  const auto tidy_up = qScopeGuard([&] {
+    QFile::remove(temporary);
+    QFile::remove(temporary + "-journal");
+  });
+  try {
+    write(temporary);
+  } catch (const Error& error) {
+    throw error.Replacing(temporary, path);
+  }
   if (std::rename(QFile::encodeName(temporary), QFile::encodeName(target)) != 0) {
     throw CannotWrite(path, std::strerror(errno));
+  }
+}
+
+void RemoveLeftoverTemporaries(const QString& folder) {
+  static const QRegularExpression kLeftover(kTemporaryPattern);
+  const QDir directory(ResolvePath(folder));
+  for (const QString& name : directory.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (kLeftover.match(name).hasMatch()) QFile::remove(directory.filePath(name));
   }
 }
 

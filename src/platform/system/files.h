@@ -26,8 +26,11 @@ bool IsPlainFileName(const QString& name);
 QByteArray ReadFile(const QString& path);
 
 /// Has `write` make the file under a temporary name, then puts it in the place of `path`. When
-/// anything fails, an earlier file of that name is left as it was.
+/// anything fails, an earlier file of that name is left as it was, and the message names `path`.
 void ReplaceFile(const QString& path, const std::function<void(const QString& temporary)>& write);
+/// Removes the temporaries of ReplaceFile, with their database journals, that a program killed
+/// while it wrote has left in the folder. Only for a folder in which no one else is writing.
+void RemoveLeftoverTemporaries(const QString& folder);
 void WriteFile(const QString& path, const QByteArray& content);
 
 /// Text files are in code page 1253. Lines are written with CR LF; LF alone is accepted. A line

@@ -7,6 +7,12 @@ Error::Error(QString key, QStringList arguments)
   untranslated_ = Message([](const QString& text) { return text; }).toUtf8();
 }
 
+Error Error::Replacing(const QString& from, const QString& to) const {
+  QStringList arguments = arguments_;
+  for (QString& argument : arguments) argument.replace(from, to);
+  return Error(key_, arguments);
+}
+
 QString Error::Message(const Translator& translate) const {
   // One pass, so that a "%2" inside an argument stays what it is.
   const QString pattern = translate(key_);

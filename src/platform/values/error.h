@@ -20,6 +20,9 @@ class Error : public std::exception {
   explicit Error(QString key, QStringList arguments = {});
 
   const QString& Key() const { return key_; }
+  /// The same message with `from` replaced by `to` in its arguments, for a file that was written
+  /// under another name than the one that the user knows.
+  Error Replacing(const QString& from, const QString& to) const;
   QString Message(const Translator& translate) const;
   /// The untranslated message.
   const char* what() const noexcept override { return untranslated_.constData(); }

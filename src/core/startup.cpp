@@ -60,7 +60,16 @@ void OpenDatabases() {
   state.data_folder = SuiteRoot() + kDataFolder;
   const ConnectionString resources(ResolvePath(DataFolder() + kResourceDatabase),
                                    ReadDatabasePassword(DataFolder()));
-  state.resource_connection = Connection(resources);
+  try {
+    state.resource_connection = Connection(resources);
+  } catch (const Error& error) {
+    // An editor may have left a blank at the end of the line, which is then part of the password.
+    if (!IsNotADatabase(error)) throw;
+    throw Error(
+        "The password in %1 does not open the database %2. A blank at the end of its line counts "
+        "as part of the password.",
+        {ResolvePath(DataFolder() + kSettingsFile), resources.File()});
+  }
 
   state.main_connection_string = resources.WithFile({});
   if (OpenNetworkDatabase()) return;

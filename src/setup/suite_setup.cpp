@@ -46,7 +46,14 @@ QString SettlePassword(const QString& data_folder, const std::optional<QString>&
   // Databases that are here already, from a backup perhaps, decide which password is right.
   for (const char* name : {kResourceDatabase, kMainDatabase}) {
     const QString file = ResolvePath(data_folder + name);
-    if (FileExists(file)) Connection(ConnectionString(file, password)).Close();
+    if (!FileExists(file)) continue;
+    if (!given) {
+      throw Error(
+          "The file %1, which holds the password of every database here, is missing. Restore it "
+          "from a backup, or give the password with --password-file.",
+          {ResolvePath(data_folder + kSettingsFile)});
+    }
+    Connection(ConnectionString(file, password)).Close();
   }
   WriteDatabasePassword(data_folder, password);
   return password;

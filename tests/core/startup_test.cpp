@@ -97,6 +97,22 @@ TEST_F(Starting, FailsWithoutItsDatabaseAndDoesNotMakeOne) {
   EXPECT_FALSE(FileExists(local));
 }
 
+// An editor may leave a blank at the end of a line, with or without CR.
+TEST_F(Starting, SaysWhereThePasswordCameFromWhenItDoesNotOpenTheDatabases) {
+  const QString settings = suite.Root() + kDataFolder + kSettingsFile;
+  const QString password = ReadDatabasePassword(suite.Root() + kDataFolder);
+  for (const char* ending : {" \r\n", " \n"}) {
+    WriteFile(settings, ("DatabasePassword=" + password + ending).toUtf8());
+    EXPECT_THAT([] { Load<Form4>(ProgramMenuActions()); },
+                testing::ThrowsMessage<Error>(
+                    testing::AllOf(testing::HasSubstr("The password in " + settings.toStdString() +
+                                                      " does not open the database"),
+                                   testing::HasSubstr("A blank at the end of its line"),
+                                   testing::Not(testing::HasSubstr(password.toStdString())))));
+    EXPECT_TRUE(Form::LoadedForms().empty());
+  }
+}
+
 TEST_F(Starting, TheSplashHandsOverToTheMainWindow) {
   Load<Form4>(ProgramMenuActions()).Show();
   EXPECT_EQ(TextOf("Label1(1)"), "materials management");

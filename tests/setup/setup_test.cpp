@@ -147,8 +147,15 @@ TEST_F(Installation, SetsTheParametersThatItIsGivenAndKeepsTheOthers) {
 
 TEST_F(Installation, ALostPasswordIsNotReplacedByANewOne) {
   QFile::remove(data + kSettingsFile);
-  EXPECT_THROW(SetUpSuite(suite.Root(), {}), Error);
+  const QByteArray resources = ReadFile(data + kResourceDatabase);
+  EXPECT_THAT([&] { SetUpSuite(suite.Root(), {}); },
+              testing::ThrowsMessage<Error>(testing::AllOf(
+                  testing::HasSubstr("The file " + (data + kSettingsFile).toStdString() +
+                                     ", which holds the password of every database here, is "
+                                     "missing"),
+                  testing::HasSubstr("--password-file"))));
   EXPECT_FALSE(FileExists(data + kSettingsFile));
+  EXPECT_EQ(ReadFile(data + kResourceDatabase), resources);
 
   SetUpSuite(suite.Root(), {.password = password});
   EXPECT_FALSE(QFile::permissions(data + kSettingsFile) & (QFile::ReadGroup | QFile::ReadOther));

@@ -111,6 +111,8 @@ const std::shared_ptr<Session>& Connection::OpenSession() const {
   return session_;
 }
 
+bool IsNotADatabase(const Error& error) { return error.Key() == NotADatabase({}).Key(); }
+
 LargerPageCache::LargerPageCache(const Connection& connection, qint64 kib)
     : session_(connection.OpenSession()), previous_(session_->CacheSetting()) {
   const qint64 kept =

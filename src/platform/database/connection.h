@@ -73,6 +73,9 @@ class Connection {
   mutable QHash<QString, std::vector<Value>> defaults_;  // by table
 };
 
+/// Whether opening failed because the file is no database, is damaged, or has another password.
+bool IsNotADatabase(const Error& error);
+
 /// Lets the database keep at least `kib` KiB of pages in memory while it lives. A transaction that
 /// changes more pages than fit writes some of them out before it commits, and has them read back
 /// when it changes them again, each time through the cipher.

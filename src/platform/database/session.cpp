@@ -70,6 +70,10 @@ int CollateNoCase(void*, int left_size, const void* left, int right_size, const 
 
 Error RecordGone() { return Error("The record no longer exists."); }
 
+Error NotADatabase(const QString& file) {
+  return Error("The file %1 is not a database, is damaged, or has another password.", {file});
+}
+
 Session::Session(const QString& file, const QString& password, bool create) : file_(file) {
   const QFileInfo info(file);
   if (!create && !info.isFile()) throw Error("The database %1 was not found.", {file});
@@ -167,7 +171,7 @@ void Session::Check(int result) const {
       throw Error("The database %1 is read-only.", {file_});
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-      throw Error("The file %1 is not a database, is damaged, or has another password.", {file_});
+      throw NotADatabase(file_);
     default:
       const bool has_detail = handle_ && sqlite3_errcode(handle_) == result;
       throw Error("Error in the database %1: %2",

@@ -16,6 +16,8 @@ struct sqlite3_stmt;
 namespace lumivar {
 
 Error RecordGone();
+/// A file that is no database, is damaged, or has another password: SQLCipher cannot tell which.
+Error NotADatabase(const QString& file);
 
 /// One open database file, shared by its Connection and the records read through it.
 class Session {

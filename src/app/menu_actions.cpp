@@ -14,6 +14,7 @@
 #include "excel_import/import_screen.h"
 #include "louvred_shutters/accessories_screen.h"
 #include "louvred_shutters/hinges_screen.h"
+#include "louvred_shutters/infills_screen.h"
 #include "louvred_shutters/settings_screen.h"
 #include "mechanisms/companies_screen/companies_screen.h"
 #include "nets/accessories_screen.h"
@@ -127,6 +128,7 @@ MenuActions ProgramMenuActions() {
       {kLouvreSettings, Plain<Form32>},
       {kLouvreAccessories, Plain<Form33>},
       {kLouvreHinges, Plain<Form34>},
+      {kLouvreInfills, Plain<Form35>},
       {kMechanismCompanies, Plain<Form12>},
 
       {kDatabaseSwitcher, Plain<Form52>},

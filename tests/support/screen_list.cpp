@@ -264,6 +264,9 @@ std::vector<ListedScreen> MakeList() {
     {"louvre-hinges", "", {kLouvreHinges}, "Form34", back},
     {"louvre-hinge-new", "louvre-hinges", {"Command3"}, "Frame1", {"Command5"}, kSample},
     {"louvre-hinge-editor", "louvre-hinges", {"Command1"}, "Frame1", {"Command5"}, kSample},
+    {"louvre-infills", "", {kLouvreInfills}, "Form35", back},
+    {"louvre-infill-new", "louvre-infills", {"Command3"}, "Frame2", {"Command4"}, kSample},
+    {"louvre-infill-editor", "louvre-infills", {Pick("List1", ""), "Command1"}, "Frame2", {"Command4"}, kSample},
   };
   // clang-format on
 }

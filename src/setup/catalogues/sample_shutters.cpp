@@ -100,12 +100,36 @@ void WriteLouvredShutterHinges(const Connection& database) {
   }
 }
 
+void WriteLouvredShutterInfills(const Connection& database, const Suppliers& suppliers) {
+  const auto profile = [&](const char* code) { return IdOf(database, "PROFIL", code); };
+  const QString every_series(kMostSeries, '1');
+  const QString hinged_with_louvres = PackPositions(kMostSeries, {kHingedWithLouvresSeries});
+  WriteRow(database.AddNew("Pantz_Gemismata"), {{"Etairia", suppliers.aluminium.id},
+                                                {"Perigrafi", "Σταθερό φυλλαράκι με πηχάκι"},
+                                                {"Typos", 0},
+                                                {"Fyl_ID", profile("K-4571")},
+                                                {"Pix_Aristera", profile("K-0141")},
+                                                {"Pix_Dexia", profile("K-0141")},
+                                                {"Pix_Pano", profile("K-0142")},
+                                                {"Pix_kato", profile("K-0142")},
+                                                {"Pros_kato", profile("K-4561")},
+                                                {"seires", hinged_with_louvres}});
+  WriteRow(database.AddNew("Pantz_Gemismata"), {{"Etairia", suppliers.aluminium.id},
+                                                {"Perigrafi", "Πάνελ με ραμποτέ"},
+                                                {"Typos", 2},
+                                                {"Pros_Aristera", profile("K-4563")},
+                                                {"Pros_Dexia", profile("K-4563")},
+                                                {"Skal_Aristera", profile("K-4561")},
+                                                {"seires", every_series}});
+}
+
 }  // namespace
 
 void WriteShutterParts(const Connection& database, const Suppliers& suppliers) {
   WriteLouvredShutterSettings(database, suppliers);
   WriteLouvredShutterAccessories(database, suppliers);
   WriteLouvredShutterHinges(database);
+  WriteLouvredShutterInfills(database, suppliers);
 }
 
 }  // namespace lumivar::sample_catalogue

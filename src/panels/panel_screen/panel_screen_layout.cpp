@@ -26,7 +26,7 @@ void Form14::LayOut() {
 
 Item Form14::EditFrame() {
   const auto number_box = [this](int index, int width = 60) {
-    TextBox& box = Add(Text1, index);
+    TextBox& box = Add(Text1, index, "0");
     box.SetMaxLength(12);
     return Width(box, width);
   };

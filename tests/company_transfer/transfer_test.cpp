@@ -110,6 +110,15 @@ TEST_F(CompanyTransfer, AFailedExportLeavesTheEarlierFileAndNoOther) {
               ElementsAre("ALPHA_METAF.MDB"));
 }
 
+// An older version let pasted control characters through; the export says where one is.
+TEST_F(CompanyTransfer, AnExportNamesTheRowThatHoldsAControlCharacter) {
+  MainConnection().RunScript("update PROFIL set Kodikos = cast(x'500033' as text) where ID = 4");
+  EXPECT_THAT([&] { Export(); },
+              ThrowsMessage<Error>(HasSubstr(
+                  "Row 4 of the table PROFIL holds the control character 0 in its field Kodikos")));
+  EXPECT_THAT(QDir(suite.Root()).entryList(QDir::Files | QDir::Hidden), ElementsAre());
+}
+
 TEST_F(CompanyTransfer, ImportFillsTheSlotAndPointsTheLinksAtTheNewAccessories) {
   const QString path = Export();
   SetRow("ETAIRIES_PROFIL", kSlot, {{"Seira1", "left over"}, {"OmadesColor", "left over"}});

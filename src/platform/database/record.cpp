@@ -42,7 +42,17 @@ void Record::CopyColumnsFrom(const Record& source) {
     throw Error("The table %1 does not have the same columns in both databases.",
                 {layout_->Table()});
   }
-  for (int position = 1; position < ColumnCount(); ++position) (*this)[position] = source[position];
+  for (int position = 1; position < ColumnCount(); ++position) {
+    // Stored before control characters were refused, it would be refused here by its column alone.
+    const auto* text = std::get_if<QString>(&source[position].Held());
+    const qsizetype control = text ? FindControlCharacter(*text) : -1;
+    if (control >= 0) {
+      throw Error("Row %1 of the table %2 holds the control character %3 in its field %4.",
+                  {QString::number(source.Id()), source.layout_->Table(),
+                   QString::number((*text)[control].unicode()), source.ColumnAt(position).name});
+    }
+    (*this)[position] = source[position];
+  }
 }
 
 void Record::Update() {

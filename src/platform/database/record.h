@@ -68,7 +68,8 @@ class Record {
   int Integer(const QString& column) const { return (*this)[column].ToInteger(); }
   bool Flag(const QString& column) const { return (*this)[column].ToBool(); }
 
-  /// Assigns every column but the first (`ID`) from the same position of `source`.
+  /// Assigns every column but the first (`ID`) from the same position of `source`. A text with a
+  /// control character is refused naming the source's row; a layout's filling is assigned again.
   void CopyColumnsFrom(const Record& source);
 
   /// Stores a new record, or writes the assigned columns of a stored one. Fails, keeping what was

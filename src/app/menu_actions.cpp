@@ -17,6 +17,7 @@
 #include "louvred_shutters/infills_screen.h"
 #include "louvred_shutters/settings_screen.h"
 #include "mechanisms/companies_screen/companies_screen.h"
+#include "mechanisms/list/mechanism_list.h"
 #include "nets/accessories_screen.h"
 #include "nets/construction_screen.h"
 #include "panels/panel_companies_screen.h"
@@ -69,6 +70,16 @@ Action CompaniesOf(CatalogueKind kind) {
 
 Action Colours(CatalogueKind kind) {
   return [=](Form3& menu) { menu.Open<Form5>(kind); };
+}
+
+Action Mechanisms(bool sliding, bool folding_doors = false) {
+  return [=](Form3& menu) {
+    FoldingDoorMode = folding_doors;
+    const MechanismVariant& variant = !sliding          ? MechanismVariant::kHinged
+                                      : FoldingDoorMode ? MechanismVariant::kFoldingDoor
+                                                        : MechanismVariant::kSliding;
+    menu.Open<Form19>(variant).SelectFirstCompany();
+  };
 }
 
 Action Profiles(CatalogueKind kind) {
@@ -130,6 +141,9 @@ MenuActions ProgramMenuActions() {
       {kLouvreHinges, Plain<Form34>},
       {kLouvreInfills, Plain<Form35>},
       {kMechanismCompanies, Plain<Form12>},
+      {kHingedMechanisms, Mechanisms(/*sliding=*/false)},
+      {kSlidingMechanisms, Mechanisms(/*sliding=*/true)},
+      {kFoldingDoorMechanisms, Mechanisms(/*sliding=*/true, /*folding_doors=*/true)},
 
       {kDatabaseSwitcher, Plain<Form52>},
       {kMacros, Plain<Form53>},

@@ -1,0 +1,267 @@
+#include "mechanisms/list/mechanism_list.h"
+
+#include "companies/series_record.h"
+#include "mechanisms/editor/mechanism_editor.h"
+#include "mechanisms/groups/groups_screen.h"
+
+namespace lumivar {
+namespace {
+
+constexpr Colour32 kPlainName = 0x800000;       // navy
+constexpr Colour32 kGroupedName = 0x0000FF;     // red
+constexpr Colour32 kChosenIcon = 0x0000FF;      // red
+constexpr Colour32 kChosenSideIcon = 0x0080FF;  // orange
+constexpr int kIconSize = 40;
+constexpr int kPiecesWidth = 1000;
+constexpr int kNoFilter = 0;
+enum { kDepth15 = 1, kDepth75 };
+
+bool IsSideIcon(int icon) { return icon > kAllCategories; }
+
+}  // namespace
+
+Form19::Form19(const MechanismVariant& variant)
+    : Form(variant.list_name, variant.caption), variant_(variant) {
+  for (int icon = 0; icon <= 13; ++icon) Add(Image1, icon);
+  Add(Image1, kAllCategories);
+  for (int icon = kSideIcons; icon < kSideIcons + (Hinged() ? 2 : 3); ++icon) Add(Image1, icon);
+  Check2.SetValue(Hinged() ? 1 : 0);
+  Check2.SetForeColor(0xFF0000);
+  Combo1.SetForeColor(kGroupedName);
+  Label3.SetForeColor(0xC0C0C0);
+  // The price-list import is to come; until then its button offers nothing.
+  Command13.SetEnabled(false);
+  LayOut();
+
+  Combo1.Click += [this] { LoadMechanismList(); };
+  Combo2.Click += [this] {
+    if (!list_loading_) LoadMechanismList();
+  };
+  Combo3.Click += [this] {
+    if (!list_loading_) LoadMechanismList();
+  };
+  Check2.Click += [this] {
+    if (Hinged()) LoadMechanismList();
+  };
+  Image1.On(&ImageBox::Click, [this](int icon) { ChooseCategory(icon); });
+  Image2.Click += [this] { CopyGridToClipboard(MSFlexGrid1); };
+  MSFlexGrid1.DblClick += [this] { OpenEditor(true); };
+  Command1.Click += [this] { OpenEditor(false); };
+  Command2.Click += [this] { OpenEditor(true); };
+  Command3.Click += [this] { DeleteMechanism(); };
+  Command4.Click += [this] { OpenGroups(); };
+  ReturnB.Click += [this] { Unload(); };
+}
+
+void Form19::LayOut() {
+  Items strip = {Image1[kAllCategories]};
+  Items side_icons;
+  for (auto& [icon, box] : Image1) {
+    box.setFixedSize(kIconSize + 6, kIconSize + 6);
+    box.setAutoFillBackground(true);
+    if (IsSideIcon(icon)) {
+      side_icons.emplace_back(box);
+    } else if (icon != kAllCategories) {
+      strip.emplace_back(box);
+    }
+  }
+  strip.emplace_back(Stretch());
+  side_icons.emplace_back(Stretch());
+  Image1[kAllCategories].SetToolTipText("All categories");
+
+  Frame1.Lay(Column({Label2[0], Combo2, Label2[1], Combo3, Gap(12), Row(side_icons), Stretch(),
+                     Row({Image2, Stretch(), Label3})}));
+  Image2.SetToolTipText("Copy the list to the clipboard");
+  for (Control* hidden : {static_cast<Control*>(&Label2[0]), static_cast<Control*>(&Combo2)}) {
+    hidden->SetVisible(Hinged());
+  }
+  Check2.SetVisible(Hinged());
+  Image2.SetVisible(Hinged());
+  Command4.SetVisible(Hinged());
+  if (!Hinged()) {
+    for (int icon = kSideIcons; icon < kSideIcons + 3; ++icon) Image1[icon].SetVisible(false);
+  }
+
+  Lay(Column({
+      Row({Label1_1, Width(Combo1, 200), Gap(16), Check2, Stretch()}),
+      Tight(Row(strip)),
+      Grow(Row({Grow(MSFlexGrid1), Width(Frame1, 140)})),
+      Row({Command1, Command2, Command3, Stretch(), Command13, Command4, ReturnB}),
+  }));
+}
+
+void Form19::OnLoad() {
+  list_loading_ = true;
+  TranslateForm(*this);
+  Move(0, 0);
+  for (auto& [icon, box] : Image1) {
+    if (icon == kAllCategories) {
+      ShowCategoryPicture(box, AllCategoriesPicture());
+    } else if (IsSideIcon(icon)) {
+      const int category = Hinged() ? icon : icon - 1;
+      ShowCategoryPicture(box, CategoryPictureOf(variant_.family == MechanismFamily::kHinged
+                                                     ? MechanismFamily::kHinged
+                                                     : MechanismFamily::kSliding,
+                                                 category));
+    } else {
+      ShowCategoryPicture(box, CategoryPictureOf(variant_.family, icon));
+    }
+  }
+  InitMechanismList();
+  list_loading_ = false;
+}
+
+void Form19::InitMechanismList() {
+  current_category_ = kAllCategories;
+  Image1[kAllCategories].SetBackColor(kChosenIcon);
+  Combo1.Clear();
+  for (const Record& company :
+       MainConnection().Open(Query("M_Etairies").Columns({"onoma"}).Where("Enable = 1"))) {
+    Combo1.AddItem(company.Text("onoma"), company.Id() + variant_.key_offset);
+  }
+
+  const int widths[] = {1000, 5000, 3000, 2000, 1, 1, 1, 1};
+  const QString headings[] = {"ID",
+                              Translate("Onoma"),
+                              Translate("Kodikos"),
+                              Translate("Axia"),
+                              "Omada",
+                              "Thesi",
+                              Translate("Temaxia"),
+                              ""};
+  for (int column = 0; column < kColumns; ++column) {
+    MSFlexGrid1.SetColumn(column, headings[column], widths[column],
+                          column <= kCodeColumn ? Qt::AlignLeft : Qt::AlignRight);
+  }
+  MSFlexGrid1.StretchColumn(kNameColumn);
+
+  Combo2.Clear();
+  Combo2.AddItem("-----");
+  for (const char* caption : kGapAxisClassCaptions) Combo2.AddItem(caption);
+  Combo2.SetListIndex(kNoFilter);
+  Combo3.Clear();
+  for (const char* caption : {"-----", "15mm", "7,5mm"}) Combo3.AddItem(caption);
+  Combo3.SetListIndex(kNoFilter);
+}
+
+void Form19::LoadMechanismList() {
+  MSFlexGrid1.SetDataRows({});  // rows of another choice must not outlast a failed read
+  if (!Combo1.HasSelection()) return;
+  const bool all_categories = current_category_ == kAllCategories;
+  const int gap_axis_class = Combo2.ListIndex();
+  const int depth = Combo3.ListIndex();
+  Query query = Query(variant_.table)
+                    .Columns({"onoma", "Kodikos", "Axia", "Omada", "SeOmadaAA", "Temaxia",
+                              "ProfilKatig", "Vathos15", "Vathos75"})
+                    .Where("Etairia = ?", Combo1.SelectedData())
+                    .OrderBy("onoma");
+  if (Hinged() && Check2.Ticked()) query.Where("SeOmadaAA < 2");
+
+  std::vector<QStringList> rows;
+  std::vector<Grid::CellStyle> names;
+  for (const Record& mechanism : MainConnection().Open(query)) {
+    const CategoryPieces pieces = UnpackCategoryPieces(mechanism.RawText("Temaxia"));
+    int shown = 1;
+    if (!all_categories) {
+      shown = pieces[current_category_];
+    } else if (Hinged() &&
+               std::all_of(pieces.begin(), pieces.begin() + 14,
+                           [](int count) { return count == 0; }) &&
+               (pieces[15] > 0 || pieces[16] > 0)) {
+      shown = 0;  // it is listed under its own category only
+    }
+    if (gap_axis_class > kNoFilter &&
+        Mid(mechanism.RawText("ProfilKatig"), gap_axis_class, 1) == "0") {
+      shown = 0;
+    }
+    const auto lacks = [&](const char* flag) {
+      return !mechanism[flag].IsNull() && !mechanism.Flag(flag);
+    };
+    if ((depth == kDepth15 && lacks("Vathos15")) || (depth == kDepth75 && lacks("Vathos75"))) {
+      shown = 0;
+    }
+    if (shown <= 0) continue;
+    const int group = mechanism.Integer("Omada");
+    const int place = mechanism.Integer("SeOmadaAA");
+    rows.push_back({Format(mechanism.Id(), "00000"), mechanism.Text("onoma"),
+                    mechanism.Text("Kodikos"), NumberText(SafeSingle(mechanism["Axia"])),
+                    NumberText(group), NumberText(place),
+                    all_categories ? QString() : NumberText(shown), QString()});
+    names.push_back(
+        {.fore = group == 0 ? kPlainName : kGroupedName, .bold = group != 0 && place == 1});
+  }
+  MSFlexGrid1.SetColWidth(kPiecesColumn, all_categories ? 1 : kPiecesWidth);
+  MSFlexGrid1.SetDataRows(std::move(rows));
+  for (int row = 0; row < std::ssize(names); ++row) {
+    MSFlexGrid1.SetStyle(row + 1, kNameColumn, names[row]);
+  }
+}
+
+void Form19::ChooseCategory(int icon) {
+  if (!Hinged() && IsSideIcon(icon)) return;
+  Image1[current_category_].SetBackColor(colours::kWindow);
+  current_category_ = icon;
+  Image1[icon].SetBackColor(IsSideIcon(icon) ? kChosenSideIcon : kChosenIcon);
+  Label3.SetCaption(NumberText(icon));
+  LoadMechanismList();
+}
+
+int Form19::IdInRow(int row) const {
+  if (row < 1 || row > MSFlexGrid1.DataRows()) return 0;
+  return ParseInteger(MSFlexGrid1.Text(row, kIdColumn)).value_or(0);
+}
+
+MechanismEditorContext Form19::EditorContext(int mechanism_id) {
+  MechanismEditorContext context = {
+      .variant = &variant_,
+      .company = CompanyId(),
+      .company_key = Combo1.SelectedData(),
+      .company_name = Combo1.Text(),
+      .category = current_category_,
+      .filtered = Combo2.ListIndex() > kNoFilter || Combo3.ListIndex() > kNoFilter,
+      .mechanism_id = mechanism_id};
+  context.reload_list = [this](int select_id) {
+    const int row = MSFlexGrid1.CurrentRow();
+    LoadMechanismList();
+    if (select_id > 0) {
+      for (int listed = 1; listed <= MSFlexGrid1.DataRows(); ++listed) {
+        if (IdInRow(listed) == select_id) return MSFlexGrid1.SelectRow(listed);
+      }
+    } else if (select_id == 0 && IdInRow(row) != 0) {
+      MSFlexGrid1.SelectRow(row);
+    }
+  };
+  context.step_selection = [this](int step) {
+    const int row = MSFlexGrid1.CurrentRow() + step;
+    if (IdInRow(row) == 0) return 0;
+    MSFlexGrid1.SelectRow(row);
+    return CurrentId();
+  };
+  return context;
+}
+
+void Form19::OpenEditor(bool edit) {
+  if (!Combo1.HasSelection()) return;  // a mechanism needs a company to belong to
+  const int id = edit ? CurrentId() : 0;
+  if (edit && id == 0) return;
+  Open<Form20>(EditorContext(id));
+}
+
+void Form19::DeleteMechanism() {
+  const int id = CurrentId();
+  if (id == 0) return;
+  if (MSFlexGrid1.Text(MSFlexGrid1.CurrentRow(), kGroupColumn) != "0") {
+    MessageBox("Not allowed! It belongs to a team!", "Error", Sign::kCritical);
+    return;
+  }
+  if (!Confirm(Translate("Diagrafi"), Translate("Epivevaiosi"))) return;
+  MainConnection().Delete(Query(variant_.table).Where("ID = ?", id));
+  LoadMechanismList();
+}
+
+void Form19::OpenGroups() {
+  if (!Combo1.HasSelection()) return;
+  Open<Form21>(CompanyId(), Combo1.Text(), [this] { LoadMechanismList(); });
+}
+
+}  // namespace lumivar

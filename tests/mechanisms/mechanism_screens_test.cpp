@@ -1,0 +1,266 @@
+#include "core/rates.h"
+#include "mechanisms/mechanism_formats.h"
+#include "support/screen_test.h"
+
+namespace lumivar::test {
+namespace {
+
+QString Pieces(std::initializer_list<std::pair<int, int>> counts) {
+  CategoryPieces pieces = {};
+  for (const auto& [category, count] : counts) pieces.at(category) = count;
+  return PackCategoryPieces(pieces, "pieces");
+}
+
+class MechanismScreens : public ScreenTest {
+ protected:
+  MechanismScreens() {
+    SetRow("M_Etairies", 2,
+           {{"onoma", "Άτλας"},
+            {"Enable", true},
+            {"TropoiOnoma", "Ανοιγόμενο"},
+            {"VWVari", "Ελαφρύ"},
+            {"SyrKleisimo", "Χούφτα" + QString(24, '@') + "Χερούλι"}});
+    group = AddRow("My_MixOmades", {{"Etairia", 2}, {"onoma", "Ομάδα"}, {"CalcPlatos", true}});
+    plain = AddRow("My_Mixanismoi", {{"Etairia", 2},
+                                     {"onoma", "Α plain"},
+                                     {"Kodikos", "A-1"},
+                                     {"Temaxia", Pieces({{0, 1}})},
+                                     {"ProfilKatig", "1110110000"},
+                                     {"Vathos75", false},
+                                     {"Axia", 2.5}});
+    AddRow("My_Mixanismoi",
+           {{"Etairia", 2}, {"onoma", "Β sloped"}, {"Temaxia", Pieces({{15, 2}})}});
+    AddRow("My_Mixanismoi", {{"Etairia", 2},
+                             {"onoma", "Γ first"},
+                             {"Omada", group},
+                             {"SeOmadaAA", 1},
+                             {"Temaxia", Pieces({{0, 2}})},
+                             {"Vathos75", true}});
+    AddRow("My_Mixanismoi", {{"Etairia", 2},
+                             {"onoma", "Δ second"},
+                             {"Omada", group},
+                             {"SeOmadaAA", 2},
+                             {"Temaxia", Pieces({{0, 3}})}});
+    AddRow("My_Mixanismoi",
+           {{"Etairia", 2}, {"onoma", "Ε fourteen"}, {"Temaxia", Pieces({{14, 1}})}});
+  }
+
+  static void OpenHinged() { OpenFromMenu(MenuButton::kHingedMechanisms); }
+  static QStringList Listed() { return ColumnTexts("MSFlexGrid1", 1); }
+
+  int group = 0;
+  int plain = 0;
+};
+
+TEST_F(MechanismScreens, TheHingedListGoesByCategoryFiltersAndGroups) {
+  OpenHinged();
+  EXPECT_EQ(Listed(), QStringList({"Α plain", "Γ first", "Ε fourteen"}));
+  EXPECT_TRUE(Find<Grid>("MSFlexGrid1").Style(2, 1).bold);
+  Click("Check2");
+  EXPECT_EQ(Listed(), QStringList({"Α plain", "Γ first", "Δ second", "Ε fourteen"}));
+  EXPECT_FALSE(Find<Grid>("MSFlexGrid1").Style(3, 1).bold);
+
+  Click("Image1(15)");
+  EXPECT_EQ(Listed(), QStringList({"Β sloped"}));
+  EXPECT_EQ(ColumnTexts("MSFlexGrid1", 6), QStringList({"2"}));
+  EXPECT_EQ(TextOf("Label3"), "15");
+  Click("Image1(0)");
+  EXPECT_EQ(Listed(), QStringList({"Α plain", "Γ first", "Δ second"}));
+  Choose("Combo3", "7,5mm");
+  EXPECT_EQ(Listed(), QStringList({"Γ first"}));
+  Choose("Combo3", "-----");
+  Choose("Combo2", "20-13");
+  EXPECT_EQ(Listed(), QStringList({"Γ first", "Δ second"}));
+
+  ClickCell("MSFlexGrid1", 1, 1);
+  ExpectMessage("Not allowed! It belongs to a team!");
+  Click("Command3");
+  Choose("Combo2", "-----");
+  ClickCell("MSFlexGrid1", 1, 1);
+  ExpectMessage("Delete", Answer::kYes);
+  Click("Command3");
+  EXPECT_FALSE(MainConnection().Find("My_Mixanismoi", plain).has_value());
+}
+
+TEST_F(MechanismScreens, ANewHingedMechanismStoresTheStartingValues) {
+  OpenHinged();
+  Click("Command1");
+  EXPECT_FALSE(IsShown("Command2"));
+  EXPECT_FALSE(IsShown("Command4"));
+  Type("Text1(0)", "Νέος");
+  Type("Text1(5)", "12.5");
+  EXPECT_EQ(TextOf("Text7(0)"), "12.5");
+  Click("Command1");
+  const Record row = *MainConnection().First(Query("My_Mixanismoi").Where("onoma = 'Νέος'"));
+  EXPECT_EQ(row.Integer("Etairia"), 2);
+  EXPECT_EQ(row.RawText("Temaxia"), QString(60, '0'));
+  EXPECT_EQ(row.RawText("TemaxiaGiaF2"), QString(20, '0'));
+  EXPECT_EQ(row.RawText("ProfilKatig"), "1111110000");
+  EXPECT_EQ(row.RawText("XRKodikos"), QString(200, '@'));
+  EXPECT_EQ(row.RawText("XRAxia"), "0000012,50" + QString("0000000,00").repeated(9));
+  EXPECT_EQ(row.Number("Axia"), 12.5);
+  for (const char* off : {"ExartateDiast", "ExeiAllaXromata", "Fyllo1", "Fyllo2"}) {
+    EXPECT_FALSE(row.Flag(off)) << off;
+  }
+  for (const char* on : {"Variable", "Constant", "ProsTaMesa", "ProsTaExo", "KatokasiNai",
+                         "KatokasiOxi", "Vathos15", "Vathos75"}) {
+    EXPECT_TRUE(row.Flag(on)) << on;
+  }
+  EXPECT_EQ(row.Integer("XRfora"), 0);
+  EXPECT_EQ(row.Integer("NomID"), 1);
+  EXPECT_EQ(FrontScreen().objectName(), "Form19");
+}
+
+TEST_F(MechanismScreens, TheHingedEditorKeepsWhatItCannotShowAndRefusesWithoutChangingAnything) {
+  SetRow("My_Mixanismoi", plain,
+         {{"ExartateDiast", true},
+          {"PlatosAPO", 0},
+          {"PlatosEOS", 500},
+          {"NomID", 77},
+          {"Temaxia", Pieces({{0, 1}, {11, 2}})},
+          {"thesi", 2}});
+  OpenHinged();
+  ClickCell("MSFlexGrid1", 1, 1);
+  Click("Command2");
+  EXPECT_TRUE(Find<CheckBox>("Check2(0)").Ticked());  // a width range from 0
+  EXPECT_TRUE(Find<CheckBox>("Check3(1)").Ticked());  // pieces for a weight class
+  EXPECT_TRUE(IsShown("Frame13"));
+  EXPECT_EQ(TextOf("Combo4(0)"), "");
+  EXPECT_TRUE(IsShown("Command4"));
+
+  Type("Text1(6)", "300");
+  ExpectMessage("Strike plates");
+  Click("Command1");
+  EXPECT_EQ(FrontScreen().objectName(), "Form20");
+  Type("Text1(6)", "3");
+  Click("Command2");
+  Record row = StoredRow("My_Mixanismoi", plain);
+  EXPECT_EQ(row.Integer("NomID"), 77);
+  EXPECT_EQ(row.Integer("PlatosEOS"), 500);
+  EXPECT_EQ(row.Integer("Antikrismata"), 3);
+  EXPECT_EQ(row.Integer("thesi"), 2);
+  EXPECT_TRUE(row.Flag("Fyllo2"));
+
+  // A copy whose name does not fit stays unmade, and the editor on the original.
+  Type("Text1(0)", QString(65, 'x'));
+  ExpectMessage("Copy the mechanism", Answer::kYes);
+  ExpectMessage("Name");
+  Click("Command4");
+  EXPECT_EQ(TextOf("Text1(0)"), QString(65, 'x'));
+  EXPECT_EQ(MainConnection().Count(Query("My_Mixanismoi")), 5);
+  Type("Text1(0)", "Α plain");
+  ExpectMessage("Copy the mechanism", Answer::kYes);
+  Click("Command4");
+  EXPECT_EQ(TextOf("Text1(0)"), "Α plain{COPY}");
+  const int copy = TextOf("Label2").toInt();
+  EXPECT_NE(copy, plain);
+  EXPECT_EQ(Find<Grid>("MSFlexGrid1").Text(Find<Grid>("MSFlexGrid1").CurrentRow(), 0),
+            QString("%1").arg(copy, 5, 10, QChar('0')));
+  Type("Text1(7)", "4");
+  Click("Command2");
+  EXPECT_EQ(StoredRow("My_Mixanismoi", copy).Integer("Vides"), 4);
+  EXPECT_EQ(StoredRow("My_Mixanismoi", plain).Integer("Vides"), 0);
+
+  // Stepping on to a group member shows its group and keeps its ranges out of reach.
+  Click("Command3(1)");
+  EXPECT_EQ(TextOf("Text1(0)"), "Γ first");
+  EXPECT_TRUE(IsShown("Label8"));
+  EXPECT_EQ(TextOf("Label8"), "Ομάδα");
+}
+
+TEST_F(MechanismScreens, SlidingAndFoldingDoorMechanismsKeepTheirMarksAndPositions) {
+  const int sliding = AddRow("My_SyMixanismoi", {{"Etairia", 2},
+                                                 {"onoma", "Ράουλο"},
+                                                 {"TemaxiaGiaF2", "00200100100000000000"},
+                                                 {"NomID", 40}});
+  AddRow("My_SyMixanismoi", {{"Etairia", 102}, {"onoma", "Φυσούνα"}});
+  SetRow("EKPTOSEIS", 2, {{"Symbolo", "5%"}});
+  LoadRateTables();
+  OpenFromMenu(MenuButton::kSlidingMechanisms);
+  EXPECT_EQ(Listed(), QStringList({"Ράουλο"}));
+  ClickCell("MSFlexGrid1", 1, 1);
+  Click("Command2");
+  EXPECT_EQ(TextOf("Text4(0)"), "x");
+  EXPECT_EQ(TextOf("Text4(1)"), "v");
+  EXPECT_EQ(TextOf("Label3(1)"), "Χερούλι");
+  EXPECT_EQ(TextOf("Combo4(0)"), "");
+  Click("Text4(0)");
+  Click("Text4(1)");
+  Choose("Combo4(1)", 1);
+  Click("Command1");
+  const Record row = StoredRow("My_SyMixanismoi", sliding);
+  EXPECT_EQ(row.RawText("TemaxiaGiaF2"), "00100000100000000000");
+  EXPECT_EQ(row.Integer("NomID"), 40);
+  EXPECT_EQ(row.Integer("EkpID"), 1);
+  Click("ReturnB");
+
+  OpenFromMenu(MenuButton::kFoldingDoorMechanisms);
+  EXPECT_EQ(Listed(), QStringList({"Φυσούνα"}));
+  Click("Command1");
+  EXPECT_EQ(TextOf("Check3(0)"), "Inwards");
+  Type("Text1(0)", "Νέα φυσούνα");
+  Click("Command1");
+  const Record added =
+      *MainConnection().First(Query("My_SyMixanismoi").Where("onoma = 'Νέα φυσούνα'"));
+  EXPECT_EQ(added.Integer("Etairia"), 102);
+  EXPECT_EQ(added.RawText("TemaxiaGiaF2"), "00100100100100100100");
+  EXPECT_TRUE(added.Flag("Fyllo1"));
+  EXPECT_FALSE(added.Flag("KatokasiNai"));
+  EXPECT_EQ(added.Integer("NomID"), 0);
+}
+
+TEST_F(MechanismScreens, AGroupWritesItsMembersOrNothing) {
+  OpenHinged();
+  Click("Command4");
+  EXPECT_EQ(TextOf("Text7"), "Ομάδα");
+  Type("Text1(0)", "300");
+  Type("Text1(1)", "450");
+  EXPECT_EQ(TextOf("Label2(0)"), "451");
+  Type("Text1(2)", "600");
+  Type("Text2(0)", "K1");
+  Type("Text2(1)", "K2");
+  Type("Text4(0)", "0");
+  Type("Text8(0)", "2");
+  Type("Text8(2)", "1");
+  Type("Text6(14)", "1");
+  Type("Text6(25)", "7");
+  Type("Text5(1)", "300");
+  ExpectMessage("Strike plates");
+  Click("Command1");
+  EXPECT_EQ(MainConnection().Count(Query("My_Mixanismoi").Where("onoma like 'Ομάδα%'")), 0);
+
+  Type("Text5(1)", "1");
+  Click("Command1");
+  const Record second =
+      *MainConnection().First(Query("My_Mixanismoi").Where("Omada = ? and SeOmadaAA = 2", group));
+  EXPECT_EQ(second.Text("onoma"), "Ομάδα 1 (451-600)");
+  EXPECT_EQ(second.Integer("PlatosAPO"), 451);
+  EXPECT_EQ(second.Integer("YpsosEOS"), 0);
+  EXPECT_EQ(Left(second.RawText("Temaxia"), 9), "003000002");
+  EXPECT_EQ(second.Number("Afairesi1"), 1);
+  // The member that was at place 1 is rewritten, the one at place 2 too.
+  EXPECT_EQ(MainConnection().Count(Query("My_Mixanismoi").Where("Omada = ?", group)), 2);
+  EXPECT_EQ(StoredRow("My_MixOmades", group).RawText("ExtraTem"), "0001" + QString(20, '0') + "07");
+
+  // Loaded again, the shared pieces are those without member 1's extra ones.
+  SetRow("My_MixOmades", group, {{"ExtraTem", "02"}});
+  SetRow("My_Mixanismoi",
+         MainConnection()
+             .First(Query("My_Mixanismoi").Where("Omada = ? and SeOmadaAA = 1", group))
+             ->Id(),
+         {{"Temaxia", Pieces({{0, 4}, {1, 1}})}});
+  Click("ReturnB");
+  Click("Command4");
+  EXPECT_EQ(TextOf("Text8(0)"), "2");
+  EXPECT_EQ(TextOf("Text8(1)"), "1");
+  EXPECT_EQ(TextOf("Text6(13)"), "2");
+  EXPECT_EQ(TextOf("Text6(14)"), "0");
+
+  ExpectMessage("Delete", Answer::kYes);
+  Click("Command3");
+  EXPECT_EQ(MainConnection().Count(Query("My_Mixanismoi").Where("Omada = ?", group)), 0);
+  EXPECT_EQ(Entries("List1"), QStringList());
+}
+
+}  // namespace
+}  // namespace lumivar::test

@@ -143,31 +143,38 @@ void Form22::LoadSpecialList() {
   const bool all_categories = selected_category_ == kAllCategoriesIcon;
   const int category = CategoryOfIcon(selected_category_);
   const int series = Combo3.ListIndex() > 0 ? Combo3.SelectedData() : 0;
+  // The packed columns only where the list is narrowed by them.
+  QStringList columns = {"onoma", "Kodikos", "Axia", "Omada", "SeOmadaAA"};
+  if (!all_categories) columns << "Temaxia";
+  if (series > 0) columns << "SeiraProf";
   const Query query =
       Query(variant_.table)
-          .Columns({"onoma", "Kodikos", "Axia", "Omada", "SeOmadaAA", "Temaxia", "SeiraProf"})
+          .Columns(columns)
           .Where("EtairiaMix = ? and EtairiaPRO = ?", Combo1.SelectedData(), Combo2.SelectedData())
           .OrderBy("onoma");
   std::vector<QStringList> rows;
   std::vector<Grid::CellStyle> names;
   bool any = false;
-  for (const Record& special : MainConnection().Open(query)) {
+  MainConnection().ForEach(query, [&](const Record& special) {
     any = true;
     int pieces = 1;
     if (!all_categories) pieces = UnpackCategoryPieces(special.Text("Temaxia"))[category];
     // A short mask lists the record: only a "0" hides it.
     if (series > 0 && Mid(special.RawText("SeiraProf"), series, 1) == "0") pieces = 0;
-    if (pieces <= 0) continue;
+    if (pieces <= 0) return;
     const int group = special.Integer("Omada");
+    const int member = special.Integer("SeOmadaAA");
     rows.push_back({Format(special.Id(), "00000"), special.Text("onoma"), special.Text("Kodikos"),
-                    NumberText(SafeSingle(special["Axia"])), NumberText(group),
-                    NumberText(special.Integer("SeOmadaAA")),
+                    NumberText(SafeSingle(special["Axia"])), NumberText(group), NumberText(member),
                     all_categories ? QString() : NumberText(pieces), QString()});
-    names.push_back({.fore = group == 0 ? kPlainName : kGroupedName,
-                     .bold = group != 0 && special.Integer("SeOmadaAA") == 1});
-  }
+    names.push_back(
+        {.fore = group == 0 ? kPlainName : kGroupedName, .bold = group != 0 && member == 1});
+  });
   // The pieces show while a category is chosen; without any record the width stays as it was.
-  if (any) MSFlexGrid1.SetColWidth(kPiecesColumn, all_categories ? 1 : kPiecesWidth);
+  const bool pieces_hidden = MSFlexGrid1.ColWidth(kPiecesColumn) == 1;
+  if (any && pieces_hidden != all_categories) {
+    MSFlexGrid1.SetColWidth(kPiecesColumn, all_categories ? 1 : kPiecesWidth);
+  }
   MSFlexGrid1.SetDataRows(std::move(rows));
   for (int row = 0; row < std::ssize(names); ++row) {
     MSFlexGrid1.SetStyle(row + 1, kNameColumn, names[row]);

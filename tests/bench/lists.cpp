@@ -39,6 +39,11 @@ Listing ByFirstEntry(const QString& combo) {
           [=] { Choose(combo, 1); }};
 }
 
+/// By a click on one control, after one on another.
+Listing ByClick(const QString& control, const QString& other) {
+  return {[=] { return TimeClick(control); }, [=] { Click(other); }};
+}
+
 LongList MakeList(QString name, MenuButton screen, const Listing& listing, int rows,
                   QString plain_sql) {
   return {std::move(name), screen, listing.first, listing.second, rows, std::move(plain_sql)};
@@ -64,7 +69,14 @@ std::vector<LongList> LongLists() {
                QString("select ID, Kodikos, Perirafi, Paxos from PANEL "
                        "where Etairia = %1 and Eidos = %2")
                    .arg(kListedCompany)
-                   .arg(kListedPanelKind))};
+                   .arg(kListedPanelKind)),
+      // All categories, after one in which they have no pieces.
+      MakeList("500 special mechanisms", MenuButton::kSpecialMechanisms,
+               ByClick("Image1(14)", "Image1(1)"), kListedSpecialMechanisms,
+               QString("select ID, onoma, Kodikos, Axia, Omada, SeOmadaAA, Temaxia, SeiraProf "
+                       "from My_MixSpecial where EtairiaMix = %1 and EtairiaPRO = %2")
+                   .arg(kSpecialMechanismCompany)
+                   .arg(kSpecialProfileCompany))};
 }
 
 double TimeListing(const LongList& list) {

@@ -194,6 +194,7 @@ void Fill(const Connection& database, OtherRows other_rows) {
   }
   WriteNetCompany(database);
   WritePanels(database, other_rows);
+  WriteSpecialMechanisms(database, other_rows);
   transaction.Commit();
 }
 

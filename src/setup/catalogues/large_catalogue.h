@@ -33,8 +33,18 @@ constexpr int kNetMeshes = 40;
 constexpr int kNetAxles = 20;
 constexpr int kNetAccessories = 400;
 
+/// Special mechanisms: the hinged ones of one mechanism and one profile company are listed.
+constexpr int kSpecialMechanismCompany = 1;
+constexpr int kSpecialProfileCompany = 1;
+constexpr int kListedSpecialMechanisms = 500;
+constexpr int kHingedSpecialMechanisms = 20'000;
+constexpr int kSlidingSpecialMechanisms = 10'000;
+
 /// How many of the profiles and accessories outside the two long lists are there.
 enum class OtherRows { kAll, kATenth };
+
+/// Into a database that Fill is filling.
+void WriteSpecialMechanisms(const Connection& database, OtherRows other_rows);
 
 /// Fills a materials database that holds only its delivered rows.
 void Fill(const Connection& database, OtherRows other_rows = OtherRows::kAll);

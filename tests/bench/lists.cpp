@@ -176,9 +176,55 @@ Times SeriesChoiceAgainstReading() {
   return times;
 }
 
+/// Choosing a series on the special constructions sifts all of the company's profiles for the
+/// candidates and the beads of that series, then reads its lines and settings.
+Times SpecialConstructionSeries() {
+  const PlainDatabase database = OpenPlain(DataFolder() + kMainDatabase);
+  const std::string sql = QString(
+                              "select ID, Kodikos, Perigrafi, seires from PROFIL "
+                              "where Katigoria = %1 and Etairia = %2")
+                              .arg(static_cast<int>(CatalogueKind::kProfiles))
+                              .arg(kListedCompany)
+                              .toStdString();
+  OpenFromMenu(MenuButton::kSpecialConstructions);
+  Require(TextOf("Combo3(0)") == "Εταιρεία 01", "the large catalogue's first company");
+  const auto choose_series = [] {
+    QWidget& series = FindWidget("Combo3(1)");
+    series.setFocus();
+    Press(Qt::Key_Down);  // another one, untimed
+    Settle();
+    const double time = Time([] { Press(Qt::Key_Up); });
+    Require(TextOf("Combo3(1)") == "Σειρά 1" && Entries("List1").size() > kListedProfiles,
+            "the candidates of the listed series");
+    return time;
+  };
+  const auto read_profiles = [&] {
+    const PlainDatabase::Statement select = database.Prepare(sql);
+    std::vector<QString> texts;
+    const double time = Time([&] {
+      while (database.Step(select)) {
+        for (int column = 0; column < 4; ++column) {
+          const void* text = sqlite3_column_text(select.get(), column);
+          texts.push_back(QString::fromUtf8(static_cast<const char*>(text),
+                                            sqlite3_column_bytes(select.get(), column)));
+        }
+      }
+    });
+    Require(std::ssize(texts) == kProfilesPerCompany * 4, "to read the company's profiles");
+    return time;
+  };
+  const Times times = BestOf(kRounds / 3, choose_series, read_profiles);
+  Click("ReturnB");
+  return times;
+}
+
 }  // namespace
 
 void MeasureLists(Results& results) {
+  results.AddTimes("special constructions: a series of 2,000 profiles", SpecialConstructionSeries(),
+                   3,
+                   "Floor: a prepared select of the company's profiles, with the columns that "
+                   "the lists need,\nthrough SQLCipher's C API, kept as QStrings.");
   results.AddTimes("net construction series, 500 profiles", SeriesChoiceAgainstReading(), 3,
                    "Floor: a prepared select of the company's net profiles' ID, code and series,\n"
                    "through SQLCipher's C API, kept as QStrings.");

@@ -243,6 +243,52 @@ TEST_F(SpecialConstructionScreen, StoresAChosenPictureStretchedToTheSquareAsABit
   EXPECT_TRUE(IsShown("Image2"));
 }
 
+// The accessory panel is never shown, but its lines are kept as the suite's other programs expect.
+TEST_F(SpecialConstructionScreen, KeepsTheHiddenAccessoryLinesOfTheDesign) {
+  const int gasket = AddRow("DIAFORA", {{"Kodikos", "LP"}, {"Eidos", 1}, {"IDProm", kCompany}});
+  const int cap = AddRow(
+      "DIAFORA", {{"Kodikos", "TM"}, {"Perigrafi", "Τάπα"}, {"Eidos", 4}, {"IDProm", kCompany}});
+  Open();
+  Form48& screen = *Loaded<Form48>();
+  AccessoryLines& lines = screen.HiddenAccessoryLines();
+  ASSERT_EQ(lines.Combo6.size(), 20u);
+  EXPECT_EQ(lines.Combo6[14].text, "Bides Mixanismou");
+  EXPECT_EQ(lines.List2.size(), 1u);  // the gaskets of the first company
+  lines.candidate = 0;
+  lines.Combo7 = 2;
+  lines.Text3 = "5";
+  lines.Combo9 = "3";
+  lines.Save(screen.DesignId(), true);
+  lines.ChooseCategory(19);  // all of them, which names no category to store
+  EXPECT_EQ(lines.List2.size(), 2u);
+  lines.candidate = 1;
+  lines.Save(screen.DesignId(), true);
+  EXPECT_EQ(Lines().size(), 1u);
+  lines.ChooseCategory(3);  // caps take no base
+  EXPECT_FALSE(lines.Frame4);
+  lines.candidate = 0;
+  lines.Save(screen.DesignId(), true);
+
+  const std::vector<Record> stored = Lines();
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0].Integer("IDitem"), gasket);
+  EXPECT_EQ(stored[0].Integer("VaEidos"), 1);
+  EXPECT_EQ(stored[0].Integer("Vasi"), 2);
+  EXPECT_EQ(stored[0].Number("Afairesi"), 5);
+  EXPECT_EQ(stored[0].Integer("Temaxia"), 3);
+  EXPECT_EQ(stored[0].Integer("Seira"), 0);
+  EXPECT_EQ(stored[1].Integer("IDitem"), cap);
+  EXPECT_EQ(stored[1].RawText("PerigraVa"), "TM * Τάπα");
+  EXPECT_EQ(stored[1].Integer("Vasi"), 99);
+  EXPECT_EQ(stored[1].Number("Afairesi"), 9999);
+  ASSERT_EQ(lines.MSFlexGrid2[0].size(), 2u);
+  EXPECT_EQ(lines.MSFlexGrid2[0][1].value(3), "");  // no base shown
+
+  // Another series shows the same accessory lines, which belong to the design alone.
+  Choose("Combo3(1)", 2);
+  EXPECT_EQ(lines.MSFlexGrid2[0].size(), 2u);
+}
+
 TEST_F(SpecialConstructionScreen, WithoutACompanyOrADesignOpensEmptyAndWritesNothing) {
   SetRow(CompanyTable(CatalogueKind::kProfiles), kCompany, {{"Enable", false}});
   Open();

@@ -2,7 +2,6 @@
 
 #include "accessories/accessory_category.h"
 #include "companies/company_tables.h"
-#include "companies/series_mask.h"
 #include "profiles/profile_kind.h"
 
 namespace lumivar {
@@ -22,11 +21,6 @@ constexpr std::array kCategoriesWithBase = {0, 1, 2, 6, 10};
 QString CandidateText(const Record& row) {
   const QString description = row.Text("Perigrafi");
   return row.Text("Kodikos") + (description.isEmpty() ? "" : " * " + description);
-}
-
-bool InSeries(const Record& profile, int series) {
-  const QString mask = profile.Text("seires");
-  return Len(mask) >= kShortestMask && SeriesMask(mask).Has(series);
 }
 
 /// The line's text as it is stored: the candidate's, cut to the column.
@@ -81,6 +75,7 @@ void LineGrid::ShowLines(const std::vector<Record>& lines, const QStringList& ba
 int LineGrid::LineId() const { return ParseInteger(Text(CurrentRow(), kId)).value_or(0); }
 
 ProfilePanel::ProfilePanel() {
+  List1.setUniformItemSizes(true);  // so that a long list is not measured entry by entry
   for (int section = 0; section < kSections; ++section) {
     Add(MSFlexGrid1, section, /*angles=*/true);
   }
@@ -172,23 +167,37 @@ std::vector<BeadEntry> ProfilePanel::FillCandidates() {
   const int company = CompanyId();
   const int series = Series();
   if (company == 0) return beads;
+  struct Candidate {
+    QString code;
+    QString text;
+    int id;
+  };
+  std::vector<Candidate> candidates;
+  // The company may have thousands of profiles: those of other series are left out as they are
+  // read, in the index's order, and the rest sorted here.
   const Query profiles =
       Query("PROFIL")
           .Columns({"Kodikos", "Perigrafi", "seires", "EidosProfil"})
           .Where("Katigoria = ? and Etairia = ?", CatalogueKind::kProfiles, company)
-          .OrderBy("Kodikos");
-  std::vector<std::pair<int, QString>> bead_rows;
-  for (const Record& profile : MainConnection().Open(profiles)) {
-    if (!InSeries(profile, series)) continue;
-    List1.AddItem(CandidateText(profile), profile.Id());
-    // Beads of every window system, in the order of their `ID`.
-    if (profile.Integer("EidosProfil") == hinged_kind::kGlazingBead) {
-      bead_rows.emplace_back(profile.Id(), profile.Text("Kodikos"));
-    }
-  }
+          .Where("substr(trim(seires), ?, 1) = '1'", series);
+  MainConnection().ForEach(profiles, [&](const Record& profile) {
+    // By position, as the query names them: this runs for every profile of the company.
+    enum { kId, kCode, kDescription, kSeries, kKind };
+    if (Len(Trim(profile[kSeries].ToText())) < kShortestMask) return;
+    const QString code = Trim(profile[kCode].ToText());
+    const QString description = Trim(profile[kDescription].ToText());
+    const int id = profile[kId].ToInteger();
+    candidates.push_back({code, description.isEmpty() ? code : code + " * " + description, id});
+    // Beads of every window system.
+    if (profile[kKind].ToInteger() == hinged_kind::kGlazingBead) beads.push_back({code, id});
+  });
+  std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
+    const int order = CompareNoCase(a.code, b.code);
+    return order != 0 ? order < 0 : a.id < b.id;
+  });
+  for (const Candidate& candidate : candidates) List1.AddItem(candidate.text, candidate.id);
   if (List1.ListCount() > 0) List1.SetListIndex(0);
-  std::ranges::sort(bead_rows);
-  for (const auto& [id, code] : bead_rows) beads.push_back({code, id});
+  std::ranges::sort(beads, {}, &BeadEntry::id);
   return beads;
 }
 

@@ -20,6 +20,7 @@
 #include "mechanisms/list/mechanism_list.h"
 #include "nets/accessories_screen.h"
 #include "nets/construction_screen.h"
+#include "nets/meshes_screen.h"
 #include "panels/panel_companies_screen.h"
 #include "panels/panel_screen/panel_screen.h"
 #include "profiles/list/profile_list.h"
@@ -128,6 +129,8 @@ MenuActions ProgramMenuActions() {
 
       {kNetConstructions, Plain<Form28>},
       {kNetAccessories, Plain<Form30>},
+      {kNetMeshes, [](Form3& menu) { menu.Open<Form29>(NetMaterialKind::kMesh); }},
+      {kNetAxles, [](Form3& menu) { menu.Open<Form29>(NetMaterialKind::kAxle); }},
 
       {kPanelCompanies, Plain<Form13>},
       {kPanels,

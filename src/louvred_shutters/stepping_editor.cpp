@@ -10,7 +10,9 @@ SteppingEditor::SteppingEditor(QString table, SteppedList& list, EditorRules rul
   Command2.Click += [this] {
     if (ReadyForOk()) Save(/*close=*/true);
   };
-  Command6.Click += [this] { Save(/*close=*/false); };
+  Command6.Click += [this] {
+    if (!rules_.apply_needs_ready || ReadyForOk()) Save(/*close=*/false);
+  };
   ve[kPrevious].Click += [this] { Step(-1); };
   ve[kNext].Click += [this] { Step(1); };
   Command5.Click += [this] { Close(); };
@@ -66,9 +68,11 @@ void SteppingEditor::Save(bool close) {
 
   if (close) Close();
   Saved();
-  if (rules_.reselect == Reselect::kRowBefore) {
+  const Reselect reselect =
+      close ? rules_.reselect_after_ok.value_or(rules_.reselect) : rules_.reselect;
+  if (reselect == Reselect::kRowBefore) {
     list_.SelectPlace(place);
-  } else {
+  } else if (reselect == Reselect::kSavedRecord) {
     list_.SelectId(record.Id());
   }
 }

@@ -34,6 +34,7 @@ class SteppedList {
 enum class Reselect {
   kRowBefore,    ///< the place that was selected before the save, if the list still reaches it
   kSavedRecord,  ///< the record saved, if it is still listed
+  kAsRefilled,   ///< whatever the screen's refill selected
 };
 
 /// What an empty price box stores.
@@ -46,7 +47,11 @@ struct EditorRules {
   /// Apply and the steps are offered for a new record too.
   bool steps_in_new_mode = false;
   Reselect reselect = Reselect::kSavedRecord;
+  /// For OK, where it differs from Apply's.
+  std::optional<Reselect> reselect_after_ok = {};
   PriceRule price = PriceRule::kEmptyIsZero;
+  /// Apply needs what OK needs.
+  bool apply_needs_ready = false;
 };
 
 class SteppingEditor : public Frame {
@@ -69,7 +74,8 @@ class SteppingEditor : public Frame {
   virtual void StoreIn(Record& record) const = 0;
   /// The controls that a new record starts with; those it does not set keep what they showed.
   virtual void ShowNew() = 0;
-  /// What OK needs typed; it gives the focus to what is missing. Apply needs nothing.
+  /// What OK needs typed; it gives the focus to what is missing. Apply needs nothing, unless the
+  /// rules say so.
   virtual bool ReadyForOk() { return true; }
 
   void StorePrice(Record& record, const QString& column, const TextBox& box) const;

@@ -34,18 +34,6 @@ class TransferCheck {
     }
   }
 
-  /// Every text of the rows that the import copies: the database would refuse it halfway.
-  void CheckControlCharacters(const QString& table) const {
-    file_.ForEach(Copied(table), [&](const Record& row) {
-      for (int position = 0; position < row.ColumnCount(); ++position) {
-        const auto* text = std::get_if<QString>(&row[position].Held());
-        if (text && FindControlCharacter(*text) >= 0) {
-          throw Damaged(table, row.Id(), row.ColumnAt(position).name);
-        }
-      }
-    });
-  }
-
   /// A Null block leaves the series and the colours empty, as an unused company has them.
   void CheckSeriesBlock(CatalogueKind kind) const {
     if (marker_.block.IsNull()) return;
@@ -83,7 +71,6 @@ void CheckTransferFile(const Connection& file, const QString& file_name,
   for (const char* table : {"PROFIL", "DIAFORA"}) {
     check.RequireSameColumns(table);
     check.CheckPackedColumns(table);
-    check.CheckControlCharacters(table);
   }
 }
 

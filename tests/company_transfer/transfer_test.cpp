@@ -256,19 +256,24 @@ TEST_F(CompanyTransfer, OnlyTheRowsThatTheImportCopiesAreChecked) {
   EXPECT_EQ(MainConnection().Count(Query("PROFIL").Where("Etairia = ?", kSlot)), 3);
 }
 
-// A text that holds a control character would stop the import halfway, so it is refused first.
-TEST_F(CompanyTransfer, AControlCharacterInACopiedTextIsRefusedBeforeAnythingIsWritten) {
+// A text that holds a control character is refused with its row, and the import leaves no trace.
+TEST_F(CompanyTransfer, AControlCharacterInACopiedTextIsRefusedWithItsRowAndLeavesNoTrace) {
   const QString path = Export();
   const PackedLayout anything = {
       .tables = {"PROFIL", "DIAFORA"}, .columns = {"Perigrafi", "Kodikos"}, .fill = "\t"};
   for (const auto& [table, row, column] :
        {std::tuple{"PROFIL", 2, "Kodikos"}, {"DIAFORA", 1, "Perigrafi"}}) {
     const QByteArray intact = ReadFile(path);
-    const Connection file = Connect(path);
-    Record damaged = file.Get(table, row);
-    damaged[column].AssignPacked("A\tB", anything);
-    damaged.Update();
-    ExpectRefusal(path, kProfiles, kSlot, Damaged(table, row, column));
+    {
+      const Connection file = Connect(path);
+      Record damaged = file.Get(table, row);
+      damaged[column].AssignPacked("A\tB", anything);
+      damaged.Update();
+    }
+    ExpectRefusal(path, kProfiles, kSlot,
+                  QString("Row %1 of the table %2 holds the control character 9 in its field %3")
+                      .arg(row)
+                      .arg(table, column));
     WriteFile(path, intact);
   }
 }

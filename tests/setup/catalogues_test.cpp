@@ -52,6 +52,7 @@ TEST_F(Catalogues, TheThinnedLargeOneKeepsItsLongLists) {
                                                kListedCategory)),
             5'000);
   EXPECT_EQ(large.Count(Query("PROFIL")), 1'000 + 1'900 + kNetProfiles);
+  EXPECT_EQ(large.Count(Query("ETAIRIES_SITES").Where("Enable <> 0 and ID = ?", kNetCompany)), 1);
   EXPECT_EQ(large.Count(Query("DIAFORA")), 5'000 + 9'500);
   EXPECT_EQ(large.Count(Query("PANEL").Where("Etairia = ? and Eidos = ?", kListedCompany,
                                              kListedPanelKind)),

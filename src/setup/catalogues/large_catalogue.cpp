@@ -99,6 +99,7 @@ void WriteNetCompany(const Connection& database) {
   for (const char* name : {"Κάθετη", "Πλαϊνή", "Πόρτα"}) {
     company.series.push_back({.active = true, .name = name});
   }
+  WriteCompany(database, company);
   QString colour_slots;
   for (int row = 0; row < kNetProfiles; ++row) {
     const QString code = Code("S", kNetCompany, row);

@@ -5,7 +5,7 @@
 namespace lumivar {
 
 /// Every packed column of the materials database, as the folders that own the tables declare them.
-/// The tests check the database against it.
+/// The company import checks a transfer file against it, and the tests the database.
 const PackedLayouts& AllPackedColumns();
 
 }  // namespace lumivar

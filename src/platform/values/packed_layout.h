@@ -7,7 +7,7 @@
 // The layout of a packed column: what the suite's other programs expect to find in it, written as a
 // regular expression that the whole text must match. Each folder that owns a table declares the
 // layouts of its packed columns beside its schema; packed_columns/ gathers them into the one list
-// that the tests check the database against.
+// that the company import checks a transfer file against, and the tests the database.
 //
 // A layout never writes: screens write through their pack functions, on SlotWriter. The layout is
 // how anyone else can tell, from the stored text alone, that those functions did their work.

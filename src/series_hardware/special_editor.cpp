@@ -40,6 +40,11 @@ Form23::Form23(SpecialEditorContext context)
   Text1[kSecondDeduction].SetFieldName("~Afaireseis");
   Text1[kFreeText].SetFieldName("~Afaireseis");
   Text1[kLeftStore].SetFieldName("~Aristera");
+  for (auto& [index, box] : Text8) {
+    box.SetMaxLength(255);
+    box.SetFieldName("~Entoles");
+  }
+  for (auto& [index, box] : Text4) box.SetFieldName("~Tropoi");
   for (const int box :
        {kPrice, kSimplePlates, kSecurityPlates, kScrews, kFirstDeduction, kSecondDeduction}) {
     Text1[box].SetText("0");

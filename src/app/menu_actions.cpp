@@ -12,6 +12,9 @@
 #include "core/database_switcher.h"
 #include "core/macro_list.h"
 #include "excel_import/import_screen.h"
+#include "glazing/bead_increments_screen.h"
+#include "glazing/glass/glass_screen.h"
+#include "glazing/glazing_bar_screen.h"
 #include "louvred_shutters/accessories_screen.h"
 #include "louvred_shutters/hinges_screen.h"
 #include "louvred_shutters/infills_screen.h"
@@ -103,6 +106,9 @@ MenuActions ProgramMenuActions() {
       {kShutterColours, Colours(CatalogueKind::kRollingShutters)},
       {kNetColours, Colours(CatalogueKind::kNets)},
       {kEntranceDoors, Plain<Form27>},
+      {kGlass, Plain<Form10>},
+      {kGlazingBeads, Plain<Form38>},
+      {kGlazingBars, Plain<Form39>},
 
       {kProfiles, Profiles(CatalogueKind::kProfiles)},
       {kShutterProfiles, Profiles(CatalogueKind::kRollingShutters)},

@@ -9,6 +9,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/text_box.h"
+#include "platform/values/number.h"
 #include "platform/values/text.h"
 
 namespace lumivar {
@@ -18,6 +19,12 @@ QString FieldText(const Value& value) { return Trim(value.ToText()); }
 float SafeSingle(const Value& value) {
   const double number = value.ToNumber().value_or(0);
   return std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : 0;
+}
+
+QString FormatField(const Value& value, std::string_view mask) {
+  if (const auto* single = std::get_if<float>(&value.Held())) return Format(*single, mask);
+  const std::optional<double> number = value.ToNumber();
+  return number ? Format(*number, mask) : QString();
 }
 
 void Store(Field field, const TextBox& box) { field.Assign(Trim(box.Text()), box.FieldName()); }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <string_view>
 
 #include "platform/database/record.h"
 #include "platform/values/value.h"
@@ -23,6 +24,9 @@ QString FieldText(const Value& value);
 
 /// The value as a single; 0 when it is none.
 float SafeSingle(const Value& value);
+
+/// A number field by a mask, a single by its shortest digits; empty for Null.
+QString FormatField(const Value& value, std::string_view mask);
 
 /// A check box's value against a yes/no field. Greyed (2) is no.
 inline bool BitToBool(int value) { return value == 1; }

@@ -4,6 +4,7 @@
 
 #include "accessories/packed_columns.h"
 #include "companies/packed_columns.h"
+#include "glazing/packed_columns.h"
 #include "louvred_shutters/packed_columns.h"
 #include "mechanisms/packed_columns.h"
 #include "nets/packed_columns.h"
@@ -29,6 +30,7 @@ const PackedLayouts& AllPackedColumns() {
   static const PackedLayouts all = Gather({
       AccessoryPackedColumns(),
       CompanyPackedColumns(),
+      GlazingPackedColumns(),
       LouvredShutterPackedColumns(),
       NetPackedColumns(),
       MechanismPackedColumns(),

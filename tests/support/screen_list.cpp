@@ -104,6 +104,10 @@ void ChooseFreeSlot() {
   Choose("List1", Entries("List1").filter(QRegularExpression(R"(^#\d+-$)")).value(0));
 }
 
+void TickAssembled() {
+  if (!Find<CheckBox>("Check1").Ticked()) Click("Check1");
+}
+
 std::vector<ListedScreen> MakeList() {
   const Steps back = {"ReturnB"};
   const Steps close = {"Command8"};
@@ -160,6 +164,16 @@ std::vector<ListedScreen> MakeList() {
     {"shutter-colours", "", {kShutterColours}, "Form5", close},
     {"net-colours", "", {kNetColours}, "Form5", close},
     {"entrance-doors", "", {kEntranceDoors}, "Form27", back},
+
+    {"glass", "", {kGlass}, "Form10", back},
+    {"glass-new", "glass", {"Command4"}, "Frame1", {"Command2"}},
+    {"glass-editor", "glass", {"Command1"}, "Frame1", {"Command2"}, kSample},
+    {"glass-glazing-types", "glass-editor", {"Image2"}, "Frame4", {"Image3"}},
+    {"glazing-types", "glass", {"Command7"}, "Frame3", {"Command8"}},
+    {"glazing-beads", "", {kGlazingBeads}, "Form38", back},
+    {"glazing-bars", "", {kGlazingBars}, "Form39", back},
+    {"glazing-bar-editor", "glazing-bars", {"Command1"}, "Frame1", {"Command2"}},
+    {"glazing-bar-assembly", "glazing-bar-editor", {TickAssembled, "Command4"}, "Frame2", {"Command4"}},
 
     {"accessories", "", {kProfileAccessories}, "Form15", back},
     {"accessories-search", "accessories", {"Command8"}, "Frame3", {"Command10"}},

@@ -7,21 +7,15 @@
 namespace lumivar {
 namespace {
 
-QString NumberCell(const Value& value, std::string_view mask) {
-  if (const auto* single = std::get_if<float>(&value.Held())) return Format(*single, mask);
-  const std::optional<double> number = value.ToNumber();
-  return number ? Format(*number, mask) : QString();
-}
-
 QStringList CellsOf(const Record& profile) {
   using namespace profile_column;
   return {Format(profile[kId].ToInteger(), "00000"),
           FieldText(profile[kCode]),
           FieldText(profile[kDescription]),
-          NumberCell(profile[kDimensionA], "0.00"),
-          NumberCell(profile[kDimensionB], "0.00"),
-          NumberCell(profile[kWeight], "0"),
-          NumberCell(profile[kLength], "0"),
+          FormatField(profile[kDimensionA], "0.00"),
+          FormatField(profile[kDimensionB], "0.00"),
+          FormatField(profile[kWeight], "0"),
+          FormatField(profile[kLength], "0"),
           profile[kDefault].ToBool() ? QStringLiteral("1") : QStringLiteral("0")};
 }
 

@@ -1,5 +1,6 @@
 #include "setup/catalogues/large_catalogue.h"
 
+#include "glazing/glass_record.h"
 #include "nets/net_accessory_formats.h"
 #include "panels/panel_record.h"
 #include "platform/values/number.h"
@@ -181,6 +182,32 @@ void WritePanels(const Connection& database, OtherRows other_rows) {
   }
 }
 
+/// Every tenth one built up, of the delivered glass sheets.
+void WriteGlasses(const Connection& database) {
+  constexpr int kSheets = 6;
+  for (int row = 0; row < kGlasses; ++row) {
+    const QString code = Code("G", 0, row);
+    NewFields fields = {
+        {"Kodikos", code},
+        {"Perirafi", "Τζάμι δοκιμής " + code},
+        {"Paxos", 4 + row % 30},
+        {"Elaxisto", 0.5},
+        {"Axia", static_cast<float>(1000 + row % 7000) / 100},
+        {"NomID", kEuro},
+        {"EkpID", kNoDiscount},
+        {"Ug", static_cast<float>(5 + row % 50) / 10},
+        {"Ualou", 0.08},
+        {"Kolla2", 1 + row % kGlazingTypes},
+        {"SeKatig", PackGlazingTypeMask(GlazingTypeMask().set(row % kGlazingTypes))}};
+    if (row % 10 == 0) {
+      fields.insert(fields.end(), {{"Kataskevi", true},
+                                   {"TzPlaka1", 1 + row % kSheets},
+                                   {"TzPlaka2", 1 + (row + 1) % kSheets}});
+    }
+    WriteRow(database.AddNew(kGlassTable), fields);
+  }
+}
+
 }  // namespace
 
 void Fill(const Connection& database, OtherRows other_rows) {
@@ -196,6 +223,7 @@ void Fill(const Connection& database, OtherRows other_rows) {
   WriteNetCompany(database);
   WritePanels(database, other_rows);
   WriteSpecialMechanisms(database, other_rows);
+  WriteGlasses(database);
   transaction.Commit();
 }
 

@@ -5,14 +5,15 @@
 #include "profiles/profile_kind.h"
 
 // A generated catalogue for measuring, the same at every run: profile companies 1 to 10, each with
-// 100 colours, 2,000 profiles priced in all of them and 10,000 accessories; and panel company 1
-// with 2,000 panels, each with 18 priced variant rows.
+// 100 colours, 2,000 profiles priced in all of them and 10,000 accessories; panel company 1 with
+// 2,000 panels, each with 18 priced variant rows; and 500 glasses.
 
 namespace lumivar::large_catalogue {
 
 constexpr int kCompanies = 10;
 constexpr int kProfilesPerCompany = 2'000;
 constexpr int kAccessoriesPerCompany = 10'000;
+constexpr int kGlasses = 500;
 
 /// The two long lists. Every other list is shorter.
 constexpr int kListedCompany = 1;

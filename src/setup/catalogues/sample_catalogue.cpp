@@ -18,6 +18,7 @@ void Fill(const Connection& database) {
   const Suppliers suppliers = WriteCompanies(database);
   WriteDrivesAndAxles(database, suppliers);
   WriteAccessories(database, suppliers);
+  WriteGlazing(database);
   WriteOfferMaterials(database, suppliers);
   WriteStructureSets(database, suppliers);
   WriteProfiles(database, suppliers);

@@ -42,6 +42,8 @@ void WriteGlass(const Connection& database);
 Suppliers WriteCompanies(const Connection& database);
 void WriteDrivesAndAxles(const Connection& database, const Suppliers& suppliers);
 void WriteAccessories(const Connection& database, const Suppliers& suppliers);
+/// A built-up glass and two glazing bars, of the accessories written before.
+void WriteGlazing(const Connection& database);
 void WriteOfferMaterials(const Connection& database, const Suppliers& suppliers);
 void WriteStructureSets(const Connection& database, const Suppliers& suppliers);
 void WriteProfiles(const Connection& database, const Suppliers& suppliers);

@@ -44,7 +44,6 @@ Form23::Form23(SpecialEditorContext context)
     box.SetMaxLength(255);
     box.SetFieldName("~Entoles");
   }
-  for (auto& [index, box] : Text4) box.SetFieldName("~Tropoi");
   for (const int box :
        {kPrice, kSimplePlates, kSecurityPlates, kScrews, kFirstDeduction, kSecondDeduction}) {
     Text1[box].SetText("0");

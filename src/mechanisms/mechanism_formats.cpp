@@ -1,7 +1,9 @@
 #include "mechanisms/mechanism_formats.h"
 
+#include "platform/values/number.h"
 #include "platform/values/slots.h"
 #include "platform/values/text.h"
+#include "platform/values/value.h"
 
 namespace lumivar {
 namespace {
@@ -121,6 +123,11 @@ QString PackCategoryPieces(const CategoryPieces& pieces, const QString& field) {
 CategoryPieces UnpackCategoryPieces(const QString& packed) {
   if (Len(packed) < kShortestCategoryPieces) return {};
   return UnpackCounts<kMechanismCategories>(packed, kPiecesMask);
+}
+
+int CategoryPiecesAt(const QString& packed, int category) {
+  if (Len(packed) < kShortestCategoryPieces) return 0;
+  return Value(ParseNumber(Mid(packed, 3 * category + 1, 3)).value_or(0)).ToInteger();
 }
 
 QString PackModePieces(const ModePieces& pieces, const QString& field) {

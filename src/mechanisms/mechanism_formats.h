@@ -61,6 +61,8 @@ constexpr int kAllCategories = 14;
 using CategoryPieces = std::array<int, kMechanismCategories>;
 QString PackCategoryPieces(const CategoryPieces& pieces, const QString& field);
 CategoryPieces UnpackCategoryPieces(const QString& packed);
+/// One slot of it, read the same way, for lists that look at many rows.
+int CategoryPiecesAt(const QString& packed, int category);
 
 /// `TemaxiaGiaF2`: six slots "000", then "00". Shorter than ten characters reads as zeros.
 using ModePieces = std::array<int, 6>;

@@ -64,6 +64,12 @@ std::vector<LongList> LongLists() {
                        "where IDProm = %1 and Eidos = %2")
                    .arg(kListedCompany)
                    .arg(static_cast<int>(kListedCategory))),
+      // The first company, which the menu chooses, with one member of each group.
+      MakeList("1,000 hinged mechanisms", MenuButton::kHingedMechanisms,
+               {[] { return TimeClick("Check2"); }, [] { Click("Check2"); }}, kListedMechanisms,
+               QString("select ID, onoma, Kodikos, Axia, Omada, SeOmadaAA from My_Mixanismoi "
+                       "where Etairia = %1 and SeOmadaAA < 2")
+                   .arg(kListedCompany)),
       // The company is the first of the list, and so chosen when the screen opens.
       MakeList("1,000 panels", MenuButton::kPanels, ByFirstEntry("Combo3"), kListedPanels,
                QString("select ID, Kodikos, Perirafi, Paxos from PANEL "

@@ -58,6 +58,15 @@ TEST_F(Catalogues, TheThinnedLargeOneKeepsItsLongLists) {
                                              kListedPanelKind)),
             1'000);
   EXPECT_EQ(large.Count(Query("PANEL")), 1'000 + 100);
+  EXPECT_EQ(
+      large.Count(Query("My_Mixanismoi").Where("Etairia = ? and SeOmadaAA < 2", kListedCompany)),
+      kListedMechanisms);
+  EXPECT_EQ(large.Count(Query("My_Mixanismoi").Where("Etairia = ?", kListedCompany)),
+            kHingedMechanisms);
+  EXPECT_EQ(large.Count(Query("My_SyMixanismoi").Where("Etairia = ?", kListedCompany + 100)),
+            kFoldingDoorMechanisms);
+  EXPECT_EQ(large.Count(Query("My_MixOmades").Where("Etairia = ?", kListedCompany)),
+            kMechanismGroups);
   EXPECT_NE(UnpackColourSlots(large.Get("PROFIL", 2'900).RawText("Xromata")).back().code, "");
   ExpectLinksStayInTheirCompany(large);
 }

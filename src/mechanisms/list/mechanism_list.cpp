@@ -7,7 +7,6 @@
 namespace lumivar {
 namespace {
 
-constexpr Colour32 kPlainName = 0x800000;       // navy
 constexpr Colour32 kGroupedName = 0x0000FF;     // red
 constexpr Colour32 kChosenIcon = 0x0000FF;      // red
 constexpr Colour32 kChosenSideIcon = 0x0080FF;  // orange
@@ -145,56 +144,61 @@ void Form19::InitMechanismList() {
 }
 
 void Form19::LoadMechanismList() {
-  MSFlexGrid1.SetDataRows({});  // rows of another choice must not outlast a failed read
-  if (!Combo1.HasSelection()) return;
+  if (!Combo1.HasSelection()) return MSFlexGrid1.SetDataRows({});
   const bool all_categories = current_category_ == kAllCategories;
   const int gap_axis_class = Combo2.ListIndex();
   const int depth = Combo3.ListIndex();
+  enum { kId, kName, kCode, kPrice, kGroup, kPlace, kPieces };
+  QStringList columns = {"onoma", "Kodikos", "Axia", "Omada", "SeOmadaAA"};
+  if (!all_categories) columns << "Temaxia";
   Query query = Query(variant_.table)
-                    .Columns({"onoma", "Kodikos", "Axia", "Omada", "SeOmadaAA", "Temaxia",
-                              "ProfilKatig", "Vathos15", "Vathos75"})
+                    .Columns(columns)
                     .Where("Etairia = ?", Combo1.SelectedData())
                     .OrderBy("onoma");
   if (Hinged() && Check2.Ticked()) query.Where("SeOmadaAA < 2");
+  if (Hinged() && all_categories) {
+    // One whose pieces are all in categories 15 and 16 is listed under those alone.
+    query.Where(
+        "not (coalesce(substr(Temaxia, 1, 42), '') = '000000000000000000000000000000000000000000' "
+        "and (cast(substr(Temaxia, 46, 3) as integer) > 0 or "
+        "cast(substr(Temaxia, 49, 3) as integer) > 0))");
+  }
+  // A text too short for the class, and a Null depth, hide nothing.
+  if (gap_axis_class > kNoFilter) {
+    query.Where("(ProfilKatig is null or substr(ProfilKatig, ?, 1) <> '0')", gap_axis_class);
+  }
+  if (depth == kDepth15) query.Where("(Vathos15 is null or Vathos15 <> 0)");
+  if (depth == kDepth75) query.Where("(Vathos75 is null or Vathos75 <> 0)");
 
   std::vector<QStringList> rows;
-  std::vector<Grid::CellStyle> names;
-  for (const Record& mechanism : MainConnection().Open(query)) {
-    const CategoryPieces pieces = UnpackCategoryPieces(mechanism.RawText("Temaxia"));
-    int shown = 1;
-    if (!all_categories) {
-      shown = pieces[current_category_];
-    } else if (Hinged() &&
-               std::all_of(pieces.begin(), pieces.begin() + 14,
-                           [](int count) { return count == 0; }) &&
-               (pieces[15] > 0 || pieces[16] > 0)) {
-      shown = 0;  // it is listed under its own category only
+  std::vector<std::pair<int, Grid::CellStyle>> members;  // the names of ungrouped ones are plain
+  const auto read = [&](const Record& mechanism) {
+    const int shown =
+        all_categories ? 1 : CategoryPiecesAt(mechanism[kPieces].ToText(), current_category_);
+    if (shown <= 0) return;
+    const int group = mechanism[kGroup].ToInteger();
+    const int place = mechanism[kPlace].ToInteger();
+    rows.push_back({Format(mechanism[kId].ToInteger(), "00000"), FieldText(mechanism[kName]),
+                    FieldText(mechanism[kCode]), NumberText(SafeSingle(mechanism[kPrice])),
+                    QString::number(group), QString::number(place),
+                    all_categories ? QString() : QString::number(shown), QString()});
+    if (group != 0) {
+      members.push_back(
+          {static_cast<int>(rows.size()), {.fore = kGroupedName, .bold = place == 1}});
     }
-    if (gap_axis_class > kNoFilter &&
-        Mid(mechanism.RawText("ProfilKatig"), gap_axis_class, 1) == "0") {
-      shown = 0;
-    }
-    const auto lacks = [&](const char* flag) {
-      return !mechanism[flag].IsNull() && !mechanism.Flag(flag);
-    };
-    if ((depth == kDepth15 && lacks("Vathos15")) || (depth == kDepth75 && lacks("Vathos75"))) {
-      shown = 0;
-    }
-    if (shown <= 0) continue;
-    const int group = mechanism.Integer("Omada");
-    const int place = mechanism.Integer("SeOmadaAA");
-    rows.push_back({Format(mechanism.Id(), "00000"), mechanism.Text("onoma"),
-                    mechanism.Text("Kodikos"), NumberText(SafeSingle(mechanism["Axia"])),
-                    NumberText(group), NumberText(place),
-                    all_categories ? QString() : NumberText(shown), QString()});
-    names.push_back(
-        {.fore = group == 0 ? kPlainName : kGroupedName, .bold = group != 0 && place == 1});
+  };
+  try {
+    MainConnection().ForEach(query, read);
+  } catch (...) {
+    MSFlexGrid1.SetDataRows({});  // rows of another choice must not outlast a failed read
+    throw;
   }
-  MSFlexGrid1.SetColWidth(kPiecesColumn, all_categories ? 1 : kPiecesWidth);
+  const int pieces_width = all_categories ? 1 : kPiecesWidth;
+  if (MSFlexGrid1.ColWidth(kPiecesColumn) != pieces_width) {
+    MSFlexGrid1.SetColWidth(kPiecesColumn, pieces_width);
+  }
   MSFlexGrid1.SetDataRows(std::move(rows));
-  for (int row = 0; row < std::ssize(names); ++row) {
-    MSFlexGrid1.SetStyle(row + 1, kNameColumn, names[row]);
-  }
+  for (const auto& [row, style] : members) MSFlexGrid1.SetStyle(row, kNameColumn, style);
 }
 
 void Form19::ChooseCategory(int icon) {

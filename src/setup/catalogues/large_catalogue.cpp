@@ -157,6 +157,44 @@ NewFields PanelRows() {
   return fields;
 }
 
+void WriteMechanisms(const Connection& database, int company, OtherRows other_rows) {
+  const int share = company == kListedCompany || other_rows == OtherRows::kAll ? 1 : 10;
+  WriteMechanismCompany(database, {.id = company,
+                                   .name = "Μηχανισμοί " + Format(company, "00"),
+                                   .opening_modes = {"Ανοιγόμενο", "Ανακλινόμενο"},
+                                   .closing_modes = {"Χούφτα", "Χερούλι"},
+                                   .colours = {"Λευκοί", "Καφέ", "Μαύροι"}});
+  const auto mechanism = [company](const char* prefix, int row) {
+    const QString code = Code(prefix, company, row);
+    return NewMechanism{.name = "Μηχανισμός " + code,
+                        .code = code,
+                        .price = static_cast<float>(5 + row % 2000) / 100,
+                        .pieces = {{row % 14, 1 + row % 3}, {(row + 5) % 14, 2}}};
+  };
+  const int groups = kMechanismGroups / share;
+  for (int group = 0; group < groups; ++group) {
+    std::vector<NewMechanism> members;
+    for (int place = 0; place < kMembersPerGroup; ++place) {
+      NewMechanism member = mechanism("G", group * kMembersPerGroup + place);
+      member.width_from = 400 + 200 * place;
+      member.width_to = 599 + 200 * place;
+      members.push_back(member);
+    }
+    WriteMechanismGroup(database, company, "Ομάδα " + Code("O", company, group),
+                        std::move(members));
+  }
+  const int ungrouped = (kHingedMechanisms - kMechanismGroups * kMembersPerGroup) / share;
+  for (int row = 0; row < ungrouped; ++row) {
+    WriteMechanism(database, /*sliding=*/false, company, mechanism("H", row));
+  }
+  for (int row = 0; row < kSlidingMechanisms / share; ++row) {
+    WriteMechanism(database, /*sliding=*/true, company, mechanism("S", row));
+  }
+  for (int row = 0; row < kFoldingDoorMechanisms / share; ++row) {
+    WriteMechanism(database, /*sliding=*/true, company + 100, mechanism("F", row));
+  }
+}
+
 void WritePanels(const Connection& database, OtherRows other_rows) {
   WriteRow(database.Get(kPanelCompanyTable, kListedCompany),
            {{"onoma", "Πάνελ δοκιμής"},
@@ -219,6 +257,7 @@ void Fill(const Connection& database, OtherRows other_rows) {
         database, id, RowCounts(id, kListedAccessories, kAccessoriesPerCompany, other_rows));
     WriteProfiles(database, company,
                   RowCounts(id, kListedProfiles, kProfilesPerCompany, other_rows), accessories);
+    WriteMechanisms(database, id, other_rows);
   }
   WriteNetCompany(database);
   WritePanels(database, other_rows);

@@ -40,6 +40,15 @@ constexpr int kSpecialProfileCompany = 1;
 constexpr int kListedSpecialMechanisms = 500;
 constexpr int kHingedSpecialMechanisms = 20'000;
 constexpr int kSlidingSpecialMechanisms = 10'000;
+/// Mechanism companies 1 to 10, each with so many hinged mechanisms, groups of five members among
+/// them, and sliding and folding-door ones. The first company's list of hinged ones, with one
+/// member of each group, is the long one.
+constexpr int kHingedMechanisms = 1'200;
+constexpr int kMechanismGroups = 50;
+constexpr int kMembersPerGroup = 5;
+constexpr int kSlidingMechanisms = 400;
+constexpr int kFoldingDoorMechanisms = 100;
+constexpr int kListedMechanisms = kHingedMechanisms - kMechanismGroups * (kMembersPerGroup - 1);
 
 /// How many of the profiles and accessories outside the two long lists are there.
 enum class OtherRows { kAll, kATenth };

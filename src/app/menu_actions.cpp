@@ -82,7 +82,9 @@ Action Mechanisms(bool sliding, bool folding_doors = false) {
     const MechanismVariant& variant = !sliding          ? MechanismVariant::kHinged
                                       : FoldingDoorMode ? MechanismVariant::kFoldingDoor
                                                         : MechanismVariant::kSliding;
-    menu.Open<Form19>(variant).SelectFirstCompany();
+    Form19& screen = menu.Open<Form19>(variant);
+    screen.OfferPriceListImport([&screen] { OpenPriceListImport(screen); });
+    screen.SelectFirstCompany();
   };
 }
 

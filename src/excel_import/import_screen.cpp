@@ -6,6 +6,7 @@
 #include "accessories/catalogue/accessory_screen.h"
 #include "core/text_helpers.h"
 #include "excel_import/workbook.h"
+#include "mechanisms/list/mechanism_list.h"
 #include "panels/panel_screen/panel_screen.h"
 #include "platform/forms/waiting.h"
 #include "platform/system/files.h"
@@ -27,6 +28,11 @@ Form31::Form31(Form15& accessories) : Form31(Mode::kAccessories) {
 Form31::Form31(Form14& panels) : Form31(Mode::kPanels) {
   panels_ = &panels;
   main_window_ = panels.window();
+}
+
+Form31::Form31(Form19& mechanisms) : Form31(Mode::kMechanisms) {
+  mechanisms_ = &mechanisms;
+  main_window_ = mechanisms.window();
 }
 
 Form31::Form31(Mode mode) : Form("Form31", "Auto Inut From Excel", Kind::kOwnWindow), mode_(mode) {
@@ -78,6 +84,16 @@ void Form31::Layout() {
   // Over the accessories' controls, which it covers whole.
   Frame6.Lay(Column({Row({Command10, Stretch(), panels_added_}), Stretch()}));
   Frame6.SetVisible(mode_ == Mode::kPanels);
+  for (const MechanismChange change :
+       {MechanismChange::kPrices, MechanismChange::kDescriptions, MechanismChange::kStoreCodes}) {
+    const MechanismRun run = MechanismRunOf(change);
+    run.result.SetForeColor(0x0000FF);  // red
+    run.result.setAlignment(Qt::AlignCenter);
+    run.result.SetVisible(false);
+    run.frame.Lay(
+        Column({Row({run.button, Stretch(), run.counter}), run.test_only, run.result, Stretch()}));
+    run.frame.SetVisible(mode_ == Mode::kMechanisms && change == MechanismChange::kPrices);
+  }
 
   Lay(Row({
       Grow(MSFlexGrid1, 3),
@@ -85,7 +101,7 @@ void Form31::Layout() {
                 Row({Label1[0], Text1[kWorkbookPath], Command1}),
                 settings,
                 Frame1,
-                Stack({accessory_writing, Frame6}),
+                Stack({accessory_writing, Frame6, Frame3, Frame4, Frame5}),
                 Check1,
                 Stretch(),
                 Row({Stretch(), ReturnB}),
@@ -119,6 +135,11 @@ void Form31::Connect() {
   Command8.Click += [this] { WriteAccessoryPrices(); };
   Command3.Click += [this] { WriteNewAccessories(); };
   Command10.Click += [this] { WriteNewPanels(); };
+  Command4.Click += [this] { ChangeMechanisms(MechanismChange::kPrices); };
+  Command6.Click += [this] { ChangeMechanisms(MechanismChange::kDescriptions); };
+  Command7.Click += [this] { ChangeMechanisms(MechanismChange::kStoreCodes); };
+  Frame3.DblClick += [this] { Frame4.SetVisible(true); };
+  Frame4.DblClick += [this] { Frame5.SetVisible(true); };
   Combo1.Click += [this] { ChooseCategory(); };
   ReturnB.Click += [this] { Return(); };
 }
@@ -264,6 +285,12 @@ Form31& OpenOver(Opener& opener) {
 }  // namespace
 
 Form31& OpenPriceListImport(Form15& accessories) { return OpenOver(accessories); }
+
+Form31& OpenPriceListImport(Form19& mechanisms) {
+  MechanismImportMode = true;
+  SlidingImportMode = mechanisms.Sliding();
+  return OpenOver(mechanisms);
+}
 
 Form31& OpenPriceListImport(Form14& panels) {
   PanelImportMode = true;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/screen.h"
+#include "excel_import/mechanism_matching.h"
 #include "excel_import/price_list.h"
 
 namespace lumivar {
 
 class Form14;
+class Form19;
 class Form15;
 
 /// Reads a price list from a workbook into a grid of lines (code, description, price, store code)
@@ -17,6 +19,8 @@ class Form31 : public Form {
   explicit Form31(Form15& accessories);
   /// For new panels of the panel screen's company and kind.
   explicit Form31(Form14& panels);
+  /// For the prices, names and store codes of the mechanisms that the list shows.
+  explicit Form31(Form19& mechanisms);
   ~Form31() override;
 
  private:
@@ -40,6 +44,10 @@ class Form31 : public Form {
   // panel_import.cpp
   void WriteNewPanels();
 
+  // mechanism_import.cpp
+  /// A run of one of the three changes; with its test box ticked it only marks the list.
+  void ChangeMechanisms(MechanismChange change);
+
   // accessory_import.cpp
   void OfferCategories();
   void ChooseCategory();
@@ -52,6 +60,7 @@ class Form31 : public Form {
   const Mode mode_;
   Form15* accessories_ = nullptr;
   Form14* panels_ = nullptr;
+  Form19* mechanisms_ = nullptr;
   QPointer<QWidget> main_window_;  // disabled while the import is open
 
   Grid& MSFlexGrid1 = Add<Grid>("MSFlexGrid1", kColumns);  // the lines read
@@ -92,11 +101,38 @@ class Form31 : public Form {
   XPButton& Command10 = Add<XPButton>("Command10", "Εγγραφή νέων", icons::kNew);
   Label& panels_added_ = Add(Label3, 4, "0");
 
+  // Mechanisms: prices, names and store codes, one change at a time. Each double click brings the
+  // next frame over the one before.
+  struct MechanismRun {
+    Frame& frame;
+    XPButton& button;
+    CheckBox& test_only;
+    Label& counter;
+    Label& result;
+  };
+  MechanismRun MechanismRunOf(MechanismChange change);
+  Frame& Frame3 = Add<Frame>("Frame3", "Μηχανισμοί");
+  XPButton& Command4 = Add<XPButton>("Command4", "Ανανέωση τιμών", icons::kApply);
+  CheckBox& Check2 = Add<CheckBox>("Check2", "<Test only>", true);
+  Label& Label5 = Add<Label>("Label5", "0");
+  Label& Label4 = Add<Label>("Label4", "....");
+  Frame& Frame4 = Add<Frame>("Frame4", "Μηχανισμοί");
+  XPButton& Command6 = Add<XPButton>("Command6", "Αλλαγή περιγραφής", icons::kApply);
+  CheckBox& Check3 = Add<CheckBox>("Check3", "<Test only>", true);
+  Label& Label6 = Add<Label>("Label6", "0");
+  Label& Label7 = Add<Label>("Label7", "....");
+  Frame& Frame5 = Add<Frame>("Frame5", "Μηχανισμοί");
+  XPButton& Command7 = Add<XPButton>("Command7", "Αλλαγή αποθήκης", icons::kApply);
+  CheckBox& Check4 = Add<CheckBox>("Check4", "<Test only>", true);
+  Label& Label9 = Add<Label>("Label9", "0");
+  Label& Label8 = Add<Label>("Label8", "....");
+
   XPButton& ReturnB = Add<XPButton>("ReturnB", "Epistrofi", icons::kReturn);
 };
 
 /// Opens the import over the main window, which takes no input until the import returns.
 Form31& OpenPriceListImport(Form15& accessories);
 Form31& OpenPriceListImport(Form14& panels);
+Form31& OpenPriceListImport(Form19& mechanisms);
 
 }  // namespace lumivar

@@ -17,6 +17,8 @@ enum { kDepth15 = 1, kDepth75 };
 
 bool IsSideIcon(int icon) { return icon > kAllCategories; }
 
+constexpr Colour32 kMarkedCode = 0x00FFFF;  // yellow
+
 }  // namespace
 
 Form19::Form19(const MechanismVariant& variant)
@@ -28,8 +30,7 @@ Form19::Form19(const MechanismVariant& variant)
   Check2.SetForeColor(0xFF0000);
   Combo1.SetForeColor(kGroupedName);
   Label3.SetForeColor(0xC0C0C0);
-  // The price-list import is to come; until then its button offers nothing.
-  Command13.SetEnabled(false);
+  Command13.SetEnabled(false);  // until the price-list import is offered
   LayOut();
 
   Combo1.Click += [this] { LoadMechanismList(); };
@@ -144,6 +145,7 @@ void Form19::InitMechanismList() {
 }
 
 void Form19::LoadMechanismList() {
+  loaded_codes_.clear();
   if (!Combo1.HasSelection()) return MSFlexGrid1.SetDataRows({});
   const bool all_categories = current_category_ == kAllCategories;
   const int gap_axis_class = Combo2.ListIndex();
@@ -182,6 +184,7 @@ void Form19::LoadMechanismList() {
                     FieldText(mechanism[kCode]), NumberText(SafeSingle(mechanism[kPrice])),
                     QString::number(group), QString::number(place),
                     all_categories ? QString() : QString::number(shown), QString()});
+    loaded_codes_.push_back(mechanism[kCode].ToText());
     if (group != 0) {
       members.push_back(
           {static_cast<int>(rows.size()), {.fore = kGroupedName, .bold = place == 1}});
@@ -191,6 +194,7 @@ void Form19::LoadMechanismList() {
     MainConnection().ForEach(query, read);
   } catch (...) {
     MSFlexGrid1.SetDataRows({});  // rows of another choice must not outlast a failed read
+    loaded_codes_.clear();
     throw;
   }
   const int pieces_width = all_categories ? 1 : kPiecesWidth;
@@ -199,6 +203,35 @@ void Form19::LoadMechanismList() {
   }
   MSFlexGrid1.SetDataRows(std::move(rows));
   for (const auto& [row, style] : members) MSFlexGrid1.SetStyle(row, kNameColumn, style);
+}
+
+void Form19::OfferPriceListImport(std::function<void()> open_import) {
+  Command13.Click += std::move(open_import);
+  Command13.SetEnabled(true);
+}
+
+std::vector<Form19::ListedRow> Form19::ListedRows() const {
+  std::vector<ListedRow> rows;
+  for (int row = 1; row < MSFlexGrid1.Rows(); ++row) {
+    rows.push_back({.id = IdInRow(row),
+                    .loaded_code = row <= std::ssize(loaded_codes_) ? loaded_codes_[row - 1]
+                                                                    : MSFlexGrid1.Text(row, kCodeColumn),
+                    .name = MSFlexGrid1.Text(row, kNameColumn),
+                    .code = MSFlexGrid1.Text(row, kCodeColumn),
+                    .price = MSFlexGrid1.Text(row, kPriceColumn),
+                    .marked = MSFlexGrid1.Style(row, kCodeColumn).back.has_value()});
+  }
+  return rows;
+}
+
+void Form19::ShowInRow(int row, const ListedRow& texts) {
+  MSFlexGrid1.SetText(row, kNameColumn, texts.name);
+  MSFlexGrid1.SetText(row, kCodeColumn, texts.code);
+  MSFlexGrid1.SetText(row, kPriceColumn, texts.price);
+  Grid::CellStyle code_cell = MSFlexGrid1.Style(row, kCodeColumn);
+  code_cell.back = texts.marked ? std::optional<Colour32>(kMarkedCode) : std::nullopt;
+  MSFlexGrid1.SetStyle(row, kCodeColumn, code_cell);
+  if (texts.marked) MSFlexGrid1.SetCurrentCell(row, kCodeColumn);
 }
 
 void Form19::ChooseCategory(int icon) {

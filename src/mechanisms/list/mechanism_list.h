@@ -22,6 +22,25 @@ class Form19 : public Form {
   int CompanyId() const { return Combo1.SelectedData() - variant_.key_offset; }
   QString CompanyName() const { return Combo1.Text(); }
 
+  // For the price-list import, which marks the rows whose codes it finds.
+  /// Enables the price-list button, which calls this.
+  void OfferPriceListImport(std::function<void()> open_import);
+  bool Sliding() const { return variant_.sliding; }
+  const char* Table() const { return variant_.table; }
+  /// Lists every member of each hinged group too, not only the first.
+  void ShowEveryMember() { Check2.SetValue(0); }
+  struct ListedRow {
+    int id = 0;
+    QString loaded_code;        ///< as read from the table, whatever the cell shows since
+    QString name, code, price;  ///< the cells as they read now
+    bool marked = false;        ///< the code cell is yellow
+  };
+  /// The rows of the list, from row 1.
+  std::vector<ListedRow> ListedRows() const;
+  /// Shows other texts in a row until the list is read again; a marked row's code cell turns
+  /// yellow and becomes the current cell.
+  void ShowInRow(int row, const ListedRow& texts);
+
  private:
   void OnLoad() override;
   void LayOut();
@@ -71,6 +90,7 @@ class Form19 : public Form {
   XPButton& Command4 = Add<XPButton>("Command4", "~Omades", "menu/mechanisms");
   XPButton& ReturnB = Add<XPButton>("ReturnB", "~Epistrofi", icons::kReturn);
 
+  std::vector<QString> loaded_codes_;  // of the listed rows, in their order
   /// The icon chosen; 14 for all categories.
   int current_category_ = kAllCategories;
   bool list_loading_ = false;

@@ -214,8 +214,9 @@ std::vector<Form19::ListedRow> Form19::ListedRows() const {
   std::vector<ListedRow> rows;
   for (int row = 1; row < MSFlexGrid1.Rows(); ++row) {
     rows.push_back({.id = IdInRow(row),
-                    .loaded_code = row <= std::ssize(loaded_codes_) ? loaded_codes_[row - 1]
-                                                                    : MSFlexGrid1.Text(row, kCodeColumn),
+                    .loaded_code = row <= std::ssize(loaded_codes_)
+                                       ? loaded_codes_[row - 1]
+                                       : MSFlexGrid1.Text(row, kCodeColumn),
                     .name = MSFlexGrid1.Text(row, kNameColumn),
                     .code = MSFlexGrid1.Text(row, kCodeColumn),
                     .price = MSFlexGrid1.Text(row, kPriceColumn),

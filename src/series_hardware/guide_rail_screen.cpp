@@ -236,7 +236,8 @@ void Form46::CloseEditFrame() {
   Frame3[23].SetVisible(false);
   const int index = List1.ListIndex();
   LoadGuideList();
-  if (index < List1.ListCount()) SelectGuide(index);
+  // An empty list had no row to return to: the new guide, listed first, stays selected.
+  if (index >= 0 && index < List1.ListCount()) SelectGuide(index);
   Frame2.SetVisible(false);
 }
 

@@ -177,7 +177,8 @@ void Form40::SaveLock() {
 void Form40::CloseEditor() {
   const int index = List1.ListIndex();
   LoadLockList();
-  if (index < List1.ListCount()) SelectLock(index);
+  // An empty list had no row to return to: the new lock, listed first, stays selected.
+  if (index >= 0 && index < List1.ListCount()) SelectLock(index);
   Frame2.SetVisible(false);
 }
 

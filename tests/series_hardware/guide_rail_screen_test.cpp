@@ -168,6 +168,15 @@ TEST_F(GuideRailScreen, StepsDeletesOnlyAfterYesAndDoesNothingWithoutAGuide) {
   Click("Command4");
   EXPECT_FALSE(IsShown("Frame2"));
   EXPECT_EQ(MainConnection().Count(Query("Odigoi")), 3);
+
+  // The first guide of a kind is selected once added, ready to be edited.
+  Click("Command3");
+  Type("Text1", "Fourth");
+  Click("Command2");
+  EXPECT_EQ(TextOf("List1"), "Fourth");
+  Click("Command1");
+  EXPECT_TRUE(IsShown("Frame2"));
+  EXPECT_EQ(TextOf("Text1"), "Fourth");
 }
 
 }  // namespace

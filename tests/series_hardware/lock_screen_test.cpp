@@ -146,6 +146,16 @@ TEST_F(LockScreen, DoesNothingWithoutALock) {
   Click("Command1");
   Click("Command4");
   EXPECT_FALSE(IsShown("Frame2"));
+
+  // The first lock is selected once added, ready to be edited.
+  Click("Command3");
+  Type("Text1", "First");
+  Click("Command2");
+  EXPECT_EQ(TextOf("List1"), "First");
+  Click("Command1");
+  EXPECT_TRUE(IsShown("Frame2"));
+  EXPECT_EQ(TextOf("Text1"), "First");
+  Click("Command5");
   Click("ReturnB");
   EXPECT_EQ(FrontScreen().objectName(), "Form3");
 }

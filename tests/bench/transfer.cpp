@@ -59,8 +59,10 @@ double TimeImport(int slot) {
 /// Copies a company's rows of one table, which get new IDs and belong to `new_company`.
 void CopyRows(const PlainDatabase& from, const PlainDatabase& to, const std::string& table,
               const std::string& company_column, int new_company, int expected_rows) {
+  // The net company of the same number has profiles too, which are not the profile company's.
+  const std::string catalogue = table == "PROFIL" ? " and Katigoria = 0" : "";
   const auto select = from.Prepare("select * from " + table + " where " + company_column + " = " +
-                                   std::to_string(kListedCompany));
+                                   std::to_string(kListedCompany) + catalogue);
   std::vector<int> copied_columns;
   std::string values = "null";
   for (int column = 1; column < sqlite3_column_count(select.get()); ++column) {

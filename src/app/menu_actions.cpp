@@ -27,6 +27,8 @@
 #include "panels/panel_companies_screen.h"
 #include "panels/panel_screen/panel_screen.h"
 #include "profiles/list/profile_list.h"
+#include "rolling_shutters/boxes_screen.h"
+#include "rolling_shutters/drives_screen.h"
 #include "series_hardware/folding_door_screen.h"
 #include "series_hardware/guide_rail_screen.h"
 #include "series_hardware/lock_screen.h"
@@ -147,6 +149,9 @@ MenuActions ProgramMenuActions() {
          screen.OfferPriceListImport([&screen] { OpenPriceListImport(screen); });
        }},
 
+      {kShutterBoxes, Plain<Form8>},
+      {kShutterDrives, Plain<Form9>},
+      {kShutterAxles, [](Form3& menu) { menu.Open<Form9>().ShowAxles(); }},
       {kLouvreSettings, Plain<Form32>},
       {kLouvreAccessories, Plain<Form33>},
       {kLouvreHinges, Plain<Form34>},

@@ -281,6 +281,10 @@ std::vector<ListedScreen> MakeList() {
     {"special-constructions", "", {kSpecialConstructions}, "Form48", back},
     {"special-construction-settings", "special-constructions", {"Check2"}, "Frame6", {"Command6"}},
 
+    {"shutter-boxes", "", {kShutterBoxes}, "Form8", back},
+    {"shutter-box-series", "shutter-boxes", {DoubleClick("Image1")}, "Frame6", {DoubleClick("Image1")}, kSample},
+    {"shutter-drives", "", {kShutterDrives}, "Form9", back},
+    {"shutter-axles", "", {kShutterAxles}, "Form9", back},
     {"louvre-settings", "", {kLouvreSettings}, "Form32", back},
     {"louvre-settings-bought", "louvre-settings", {"Option2(1)"}, "Form32", {}, kSample},
     {"louvre-accessories", "", {kLouvreAccessories}, "Form33", back},

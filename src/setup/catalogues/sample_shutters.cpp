@@ -1,11 +1,59 @@
 #include "louvred_shutters/hinge_formats.h"
 #include "louvred_shutters/type_quantities.h"
+#include "rolling_shutters/extra_accessories.h"
 #include "setup/catalogues/sample_parts.h"
 
 // The rolling-shutter boxes and the louvred-shutter parts of the sample.
 
 namespace lumivar::sample_catalogue {
 namespace {
+
+QString ExtraAccessories(const Connection& database,
+                         std::initializer_list<std::pair<const char*, int>> codes_and_pieces) {
+  QString packed;
+  for (const auto& [code, pieces] : codes_and_pieces) {
+    packed += PackExtraAccessory({pieces, IdOf(database, "DIAFORA", code)}, code);
+  }
+  return packed;
+}
+
+void WriteShutterBoxes(const Connection& database, const Suppliers& suppliers) {
+  const auto profile = [&](const char* code) { return IdOf(database, "PROFIL", code); };
+  const int series_count = SeriesCount(CatalogueKind::kRollingShutters);
+  const struct {
+    const char* name;
+    bool seated;
+    double height;
+    double ur;
+    double max_height;
+    const char* top;
+    int series;
+  } rows[] = {
+      {"Κουτί επικαθήμενο 185", true, 185, 0.8, 2600, "R-1851", 1},
+      {"Κουτί εξωτερικό 165", false, 165, 1.2, 2200, "R-1651", 2},
+  };
+  for (const auto& row : rows) {
+    WriteRow(database.AddNew("R_Koutia"),
+             {{"Perigrafi", row.name},
+              {"Etairia", suppliers.shutters.id},
+              {"Epika", row.seated},
+              {"PVC_ALU", row.seated},
+              {"Ypsos", row.height},
+              {"Vathos", row.ur},
+              {"MaxYpsos", row.max_height},
+              {"PPanoID", profile(row.top)},
+              {"PKatoID", profile(row.top)},
+              {"PPlaiID", profile("R-1857")},
+              {"PromID", profile("R-1857")},
+              {"seires", PackPositions(series_count, {row.series})},
+              {"ExKoutiKinisis", ExtraAccessories(database, {{"RK-18", 2}})}});
+  }
+  // A drive with a switch, and an axle with its bearing.
+  WriteRow(database.Get("R_Ylika", IdOf(database, "R_Ylika", "MT-20", "KodikosXX = ?")),
+           {{"ΕΧΑΡΤΙΜΑΤΑ", ExtraAccessories(database, {{"RD-02", 1}})}});
+  WriteRow(database.Get("R_Ylika", IdOf(database, "R_Ylika", "AX-60", "KodikosXX = ?")),
+           {{"ΕΧΑΡΤΙΜΑΤΑ", ExtraAccessories(database, {{"RA-60", 2}})}});
+}
 
 /// The aluminium company builds the louvred shutters of two of its series.
 void WriteLouvredShutterSettings(const Connection& database, const Suppliers& suppliers) {
@@ -126,6 +174,7 @@ void WriteLouvredShutterInfills(const Connection& database, const Suppliers& sup
 }  // namespace
 
 void WriteShutterParts(const Connection& database, const Suppliers& suppliers) {
+  WriteShutterBoxes(database, suppliers);
   WriteLouvredShutterSettings(database, suppliers);
   WriteLouvredShutterAccessories(database, suppliers);
   WriteLouvredShutterHinges(database);

@@ -152,6 +152,28 @@ TEST_F(SpecialConstructionScreen,
   EXPECT_EQ(Find<Grid>("MSFlexGrid1(0)").DataRows(), 1);
 }
 
+// A line whose item the series no longer lists selects no candidate, so a change cannot give it
+// another item.
+TEST_F(SpecialConstructionScreen, ALineOfAnUnlistedItemSelectsNoCandidate) {
+  Open();
+  const int design = Find<ListBox>("List5").ItemData(0);
+  const int line = AddRow("VareosYlika", {{"ArKataskevis", design},
+                                          {"VaEidos", 0},
+                                          {"EidosKata", 0},
+                                          {"Etairia", kCompany},
+                                          {"Seira", 1},
+                                          {"IDitem", only_third},
+                                          {"PerigraVa", "K-9 * Μόνο στη σειρά 3"},
+                                          {"Temaxia", 1}});
+  Choose("List5", 1);
+  Choose("List5", 0);
+  Choose("List1", 0);
+  ClickCell("MSFlexGrid1(0)", 1, 2);
+  EXPECT_EQ(TextOf("List1"), "");
+  Click("Command8");
+  EXPECT_EQ(StoredRow("VareosYlika", line).Integer("IDitem"), only_third);
+}
+
 TEST_F(SpecialConstructionScreen, KeepsEachDesignsBlockInPlaceAndTheSeriesSettingsWhole) {
   SetRow("VareosParam", (kCompany - 1) * 40 + 1,
          {{"GenParVar", "0010101" + QString(23, '@')},

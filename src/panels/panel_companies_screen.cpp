@@ -17,6 +17,9 @@ QString ValueText(const Value& value) { return NumberText(SafeSingle(value)); }
 Form13::Form13() : Form("Form13", "~Etairies panel") {
   SetSize(11400, 8400);
   Text6.setTabChangesFocus(true);
+  // The captions are single letters; the tips say what they choose.
+  Option2[kAll].SetToolTipText("All companies");
+  Option2[kActive].SetToolTipText("Energa");
 
   std::vector<Items> columns = {{"~Stiles", "~Perigrafi", "~Epivarynsi", {}}};
   for (int column = 0; column < kPriceColumns; ++column) {

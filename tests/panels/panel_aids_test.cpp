@@ -184,6 +184,19 @@ TEST_F(PanelPictures, ReportsAPictureThatCannotBeWritten) {
   EXPECT_TRUE(IsShown("Label1(10)"));
 }
 
+TEST_F(PanelPictures, KeepsToTheEditedPanelWhenApplyTakesItOffTheList) {
+  EditRow(1);
+  Choose("Combo2", "Side panel");
+  Click("Command3");
+  EXPECT_EQ(ColumnTexts("MSFlexGrid1", 0), QStringList({"002"}));
+  Click("Command7");
+  QImage pasted(4, 4, QImage::Format_RGB32);
+  QGuiApplication::clipboard()->setImage(pasted);
+  Click("Command16");
+  EXPECT_TRUE(FileExists(PanelPicture(first_)));
+  EXPECT_FALSE(FileExists(PanelPicture(second_)));
+}
+
 TEST_F(PanelPictures, CapturesForTheEditedPanel) {
   EditRow(2);
   Click("Command7");

@@ -35,6 +35,8 @@ TEST_F(PanelCompaniesScreen, ListsTheNamedCompaniesAndUnderAOnlyTheActiveOnes) {
   for (int id = 6; id <= 20; ++id) all << "Panel " + Format(id, "00");
   EXPECT_EQ(Entries("List1"), all);
   EXPECT_EQ(TextOf("Text7"), "Panel 01");
+  EXPECT_EQ(Find<OptionButton>("Option2(0)").toolTip(), "All companies");
+  EXPECT_EQ(Find<OptionButton>("Option2(1)").toolTip(), "Enabled only");
 
   Click("Option2(1)");
   EXPECT_EQ(Entries("List1"), QStringList({"Ξύλινα", "Alumil"}));

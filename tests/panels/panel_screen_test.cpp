@@ -1,6 +1,7 @@
 #include "panels/panel_screen/panel_screen.h"
 
 #include "panels/panel_screen_fixture.h"
+#include "platform/system/files.h"
 
 namespace lumivar::test {
 namespace {
@@ -131,6 +132,40 @@ TEST_F(PanelScreen, LoadsWhatItDoesNotOfferAsNoneAndKeepsIt) {
   EXPECT_EQ(row.Integer("NomID"), 1);
 }
 
+TEST_F(PanelScreen, LoadsWhatHoldsNoValueAsZeroOrTheFirstEntryAndNotAsThePanelBefore) {
+  SetRow(kPanelTable, first_,
+         {{"Paxos", Value()},
+          {"Axia", Value()},
+          {"PlatosMin", Value()},
+          {"Proepilogi", Value()},
+          {"NomID", Value()},
+          {"EkpID1", Value()},
+          {"Perigrafes", Value()},
+          {"Axies11", Value()}});
+  SetRow(kPanelTable, second_,
+         {{"Axia", 1.5f},
+          {"PlatosMin", 300.0f},
+          {"Proepilogi", 4},
+          {"NomID", 2},
+          {"EkpID1", 3},
+          {"Axies11", Prices("00012,50")}});
+  EditRow(2);
+  Click("ve(0)");
+  EXPECT_EQ(TextOf("Label2"), "001");
+  for (const char* box : {"Text1(2)", "Text1(8)", "Text1(6)", "Text3(0)"}) {
+    EXPECT_EQ(TextOf(box), "0") << box;
+  }
+  EXPECT_EQ(TextOf("Text2(0)"), "");
+  EXPECT_TRUE(Find<OptionButton>("Option1(0)").Value());
+  EXPECT_EQ(Find<ComboBox>("Combo4(0)").ListIndex(), 0);
+  EXPECT_EQ(Find<ComboBox>("Combo4(1)").ListIndex(), 0);
+  Click("Command3");
+  const Record row = StoredRow(kPanelTable, first_);
+  EXPECT_EQ(row.Integer("Proepilogi"), 0);
+  EXPECT_EQ(row.Integer("NomID"), Find<ComboBox>("Combo4(0)").SelectedData());
+  EXPECT_EQ(row.Number("PlatosMin"), 0);
+}
+
 TEST_F(PanelScreen, RefusesARowThatDoesNotFitBeforeWritingAnything) {
   struct Case {
     const char* box;
@@ -221,13 +256,18 @@ TEST_F(PanelScreen, StartsANewPanelFromTheOneShownBefore) {
 }
 
 TEST_F(PanelScreen, SavesASlatPanelWithItsProfileAndDirection) {
-  const int other = AddRow("PROFIL", {{"Kodikos", "R-120"}, {"TyposPRO1", 5}});
+  // Whatever their catalogue and kind.
+  const int other = AddRow(
+      "PROFIL", {{"Kodikos", "R-120"}, {"TyposPRO1", 5}, {"Katigoria", 2}, {"EidosProfil", 7}});
+  AddRow("PROFIL", {{"Kodikos", "K-1"}, {"TyposPRO1", 0}});
   const int slat = AddPanel("S-1", 1, {{"NomID", 999}, {"EkpID1", 4}, {"EkpID2", -1}}, 99);
   OpenPanels();
   ChooseSlatPanels();
   EXPECT_EQ(ColumnTexts("MSFlexGrid1", 1), QStringList({"S-1"}));
   Click("Command1");
   EXPECT_TRUE(IsShown("Frame4") && IsShown("Combo5"));
+  // It has no currency: that field holds its profile.
+  EXPECT_FALSE(IsShown("Combo4(0)") || IsShown("Combo4(1)"));
   EXPECT_EQ(Entries("Combo5"), QStringList({"R-100", "R-120"}));
   EXPECT_EQ(Find<ComboBox>("Combo5").ListIndex(), -1);
   Click("Command3");
@@ -262,9 +302,19 @@ TEST_F(PanelScreen, DeletesThePanelOfTheCurrentRowAndListsTheFirstCompanyAgain) 
   ExpectMessage("Delete the selected item?", Answer::kNo);
   Click("Command5");
   EXPECT_EQ(MainConnection().Count(Query(kPanelTable)), 3);
+  MainConnection().RunScript(
+      "create trigger refuse before delete on PANEL begin select raise(abort, 'refused'); end");
+  ExpectMessage("Delete the selected item?", Answer::kYes);
+  ExpectMessage("refused");
+  Click("Command5");
+  EXPECT_TRUE(MainConnection().Find(kPanelTable, second_));
+
+  MainConnection().RunScript("drop trigger refuse");
+  WriteFile(PanelPicture(second_), "picture");
   ExpectMessage("Delete the selected item?", Answer::kYes);
   Click("Command5");
   EXPECT_FALSE(MainConnection().Find(kPanelTable, second_));
+  EXPECT_TRUE(FileExists(PanelPicture(second_)));
   EXPECT_EQ(ColumnTexts("MSFlexGrid1", 1), QStringList({"P-1"}));
   EXPECT_EQ(TextOf("Combo1"), "Alfa");
 }

@@ -93,7 +93,7 @@ class Form14 : public Form {
   Label& Label2 = Add<Label>("Label2");        // the `ID`, or "new"
   enum { kCurrency, kColouredDiscount, kWhiteDiscount };
   ControlArray<ComboBox> Combo4 = AddArray<ComboBox>("Combo4", 3);
-  Frame& Frame5 = Add<Frame>("Frame5");  // covers the discounts of a slat panel
+  Frame& Frame5 = Add<Frame>("Frame5");  // covers the rates of a slat panel
 
   TabControl& SSTab1 = Add<TabControl>("SSTab1");
   ControlArray<OptionButton> Option1{"Option1"};  // the default row

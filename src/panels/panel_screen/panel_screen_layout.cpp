@@ -43,29 +43,30 @@ Item Form14::EditFrame() {
 
   Add(ve, kPrevious, "~prin", icons::kPrevious);
   Add(ve, kNext, "~meta", icons::kNext);
-  Frame1.Lay(
-      Tight(Column({
-                Row({"~Kodikos", Width(Text1[kCode], 150), "~Perigrafi", Text1[kDescription],
-                     "~Eidos", Width(Combo2, 130), Width(Label2, 40)}),
-                Row({
-                    Table({{"~Paxos", number_box(kThickness)}, {"Upanel", number_box(kUValue)}}),
-                    Gap(12),
-                    Table({{"~Oria", "~Platos", "~Ypsos"},
-                           {"~Megisto", number_box(kWidth), number_box(kHeight)},
-                           {"~Elaxisto", number_box(kLeastWidth), number_box(kLeastHeight)}}),
-                    Gap(12),
-                    Aligned(Row({"~Nomisma", Width(Combo4[kCurrency], 80)}), Qt::AlignTop),
-                    Stack({Table({{"~Ekptosi", {}},
-                                  {"~Egxroma", Width(Combo4[kColouredDiscount], 80)},
-                                  {"~Lefka", Width(Combo4[kWhiteDiscount], 80)}}),
-                           Frame5}),
-                    Stretch(),
-                }),
-                Grow(Stack({SSTab1, Frame4, Frame3})),
-                Row({Command6, Command3, Command7, Command11, Stretch(), ve[kPrevious], ve[kNext],
-                     Command2}),
-            }),
-            4));
+  Frame1.Lay(Tight(
+      Column({
+          Row({"~Kodikos", Width(Text1[kCode], 150), "~Perigrafi", Text1[kDescription], "~Eidos",
+               Width(Combo2, 130), Width(Label2, 40)}),
+          Row({
+              Table({{"~Paxos", number_box(kThickness)}, {"Upanel", number_box(kUValue)}}),
+              Gap(12),
+              Table({{"~Oria", "~Platos", "~Ypsos"},
+                     {"~Megisto", number_box(kWidth), number_box(kHeight)},
+                     {"~Elaxisto", number_box(kLeastWidth), number_box(kLeastHeight)}}),
+              Gap(12),
+              // A slat panel has neither: its currency field holds the slat profile.
+              Stack({Row({Aligned(Row({"~Nomisma", Width(Combo4[kCurrency], 80)}), Qt::AlignTop),
+                          Table({{"~Ekptosi", {}},
+                                 {"~Egxroma", Width(Combo4[kColouredDiscount], 80)},
+                                 {"~Lefka", Width(Combo4[kWhiteDiscount], 80)}})}),
+                     Frame5}),
+              Stretch(),
+          }),
+          Grow(Stack({SSTab1, Frame4, Frame3})),
+          Row({Command6, Command3, Command7, Command11, Stretch(), ve[kPrevious], ve[kNext],
+               Command2}),
+      }),
+      4));
   SSTab1.AddTab("~Katigories", VariantRows());
   Option1[0].SetValue(true);
   return Frame1;

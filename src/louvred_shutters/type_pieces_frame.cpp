@@ -1,20 +1,18 @@
 #include "louvred_shutters/type_pieces_frame.h"
 
-#include <limits>
-
 namespace lumivar {
 namespace {
 
 constexpr int kPictogramSize = 48;
 
-/// What a pieces box has always stored for a text that is no number: nothing.
+/// What a pieces box has always stored for a text that is no number: nothing. A number that does
+/// not fit the three digits of its slot is refused, however large: stored as nothing it would
+/// silently lose the pieces.
 int PiecesIn(const TextBox& box) {
-  const std::optional<int> whole = RoundToEven(ParseNumber(box.Text()).value_or(0));
-  if (!whole || *whole < std::numeric_limits<int16_t>::min() ||
-      *whole > std::numeric_limits<int16_t>::max()) {
-    return 0;
-  }
-  if (*whole < 0 || *whole > 999) throw OutOfRange(box.FieldName(), "0", "999");
+  const std::optional<double> number = ParseNumber(box.Text());
+  if (!number) return 0;
+  const std::optional<int> whole = RoundToEven(*number);
+  if (!whole || *whole < 0 || *whole > 999) throw OutOfRange(box.FieldName(), "0", "999");
   return *whole;
 }
 

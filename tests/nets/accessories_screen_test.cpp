@@ -100,6 +100,11 @@ TEST_F(NetAccessoriesScreen, RefusesWhatDoesNotFitBeforeWritingAnything) {
   ExpectMessage("Pieces 5");
   Click("Command6");
   Type("Text3(4)", "1");
+  Type("Text3(10)", "1E5");  // beyond a 16-bit number too
+  ExpectMessage("Pieces 11");
+  Click("Command6");
+  EXPECT_EQ(Stored(id, "num3"), "3");
+  Type("Text3(10)", "3");
   Type("Text1(3)", "1,x");
   ExpectMessage("Price");
   Click("Command2");

@@ -125,8 +125,9 @@ void Form28::ShowField(const NetField& field, const Record& row) {
       if (!value.IsNull()) Box(field).SetText(NumberText(value.ToNumber().value_or(0)));
       break;
     case NetFieldKind::kCornerJoint:
-      if (!value.IsNull() && value.ToInteger() < Combo(field).ListCount()) {
-        Combo(field).SetListIndex(value.ToInteger());
+      // A code outside the list leaves the first entry.
+      if (const int code = value.ToInteger(); code >= 0 && code < Combo(field).ListCount()) {
+        Combo(field).SetListIndex(code);
       }
       break;
     case NetFieldKind::kFrameVariant:

@@ -249,12 +249,14 @@ TEST_F(ConstructionScreen, ShowsAndStoresEveryFieldOfItsOwnRow) {
 TEST_F(ConstructionScreen, ShowsNothingOfThePreviousSeriesWhereAFieldHasNoValue) {
   SetRow("SITES", kRow - 1,
          {{"sx5_TafMETA", 9},
+          {"sx5_GoniaEnosis", 2},
           {"sx7_GoniaEnosis", 3},
           {"sx8_Skato_ID", 1},
           {"sx4_Skato_ID", 1},
           {"sx7_Aeras1", 4}});
   SetRow("SITES", kRow,
          {{"sx5_TafMETA", Value()},
+          {"sx5_GoniaEnosis", -1},
           {"sx7_GoniaEnosis", 7},
           {"sx8_Skato_ID", 2},
           {"sx4_Skato_ID", 9},
@@ -265,6 +267,7 @@ TEST_F(ConstructionScreen, ShowsNothingOfThePreviousSeriesWhereAFieldHasNoValue)
   ShowType(5);
   EXPECT_EQ(TextOf("Text4"), "0");
   EXPECT_TRUE(Find<OptionButton>("Option1(1)").Value());
+  EXPECT_EQ(Find<ComboBox>("Combo15(0)").ListIndex(), 0);
   ShowType(7);
   EXPECT_EQ(TextOf("Text14"), "0");
   EXPECT_EQ(Find<ComboBox>("Combo15(2)").ListIndex(), 0);

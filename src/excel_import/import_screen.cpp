@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <limits>
+#include <optional>
 
 #include "accessories/catalogue/accessory_screen.h"
 #include "core/text_helpers.h"
@@ -195,9 +197,12 @@ void Form31::ReadExcelPriceList() {
   }
   ImportSettings settings;
   for (auto& [index, box] : Text1) settings[index] = box.Text();
+  // Any whole number that fits the box is the limit, 0 too; anything else leaves the default.
   int row_limit = kRowLimit;
-  if (const int limit = ColumnNumber(Text2.Text()); !Trim(Text2.Text()).isEmpty() && limit != 0) {
-    row_limit = limit;
+  if (const std::optional<int> limit = ParseInteger(Trim(Text2.Text()));
+      limit && *limit >= std::numeric_limits<qint16>::min() &&
+      *limit <= std::numeric_limits<qint16>::max()) {
+    row_limit = *limit;
   }
 
   std::vector<PriceLine> lines;

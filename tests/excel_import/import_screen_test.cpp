@@ -120,6 +120,23 @@ TEST_F(PriceListImport, ReadsTheListIntoTheGridAndDeletesMarkedLines) {
   EXPECT_EQ(GridCodes(), QStringList({"A-1", "A-5"}));
 }
 
+TEST_F(PriceListImport, ReadsNoFurtherThanTheRowLimitZeroIncluded) {
+  OpenImport();
+  Type("Text2", "2");
+  Read({{"A-1", "", 1}, {"A-2", "", 2}, {"A-3", "", 3}});
+  EXPECT_EQ(GridCodes(), QStringList({"A-1", "A-2"}));
+  EXPECT_EQ(TextOf("Label3(0)"), "2");
+
+  Type("Text2", "0");
+  Click("Command2");
+  EXPECT_EQ(GridCodes(), QStringList());
+  EXPECT_EQ(TextOf("Label3(0)"), "0");
+
+  Type("Text2", "x");  // not a number: the whole list
+  Click("Command2");
+  EXPECT_EQ(GridCodes(), QStringList({"A-1", "A-2", "A-3"}));
+}
+
 TEST_F(PriceListImport, SaysWhenTheListCannotBeReadAndKeepsTheGrid) {
   OpenImport();
   Read({{"A-1", "Λάστιχο", 12.5}});

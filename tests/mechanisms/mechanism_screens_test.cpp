@@ -82,6 +82,16 @@ TEST_F(MechanismScreens, TheHingedListGoesByCategoryFiltersAndGroups) {
   EXPECT_FALSE(MainConnection().Find("My_Mixanismoi", plain).has_value());
 }
 
+TEST_F(MechanismScreens, WithNoEnabledCompanyNothingOpens) {
+  SetRow("M_Etairies", 2, {{"Enable", false}});
+  OpenHinged();
+  EXPECT_EQ(Listed(), QStringList());
+  Click("Command1");
+  Click("Command4");
+  EXPECT_EQ(FrontScreen().objectName(), "Form19");
+  EXPECT_EQ(MainConnection().Count(Query("My_MixOmades")), 1);
+}
+
 TEST_F(MechanismScreens, ANewHingedMechanismStoresTheStartingValues) {
   OpenHinged();
   Click("Command1");
@@ -260,6 +270,26 @@ TEST_F(MechanismScreens, AGroupWritesItsMembersOrNothing) {
   Click("Command3");
   EXPECT_EQ(MainConnection().Count(Query("My_Mixanismoi").Where("Omada = ?", group)), 0);
   EXPECT_EQ(Entries("List1"), QStringList());
+}
+
+TEST_F(MechanismScreens, AGroupSaveWeighsEveryExtraPieceButNoCellPastTheMembers) {
+  OpenHinged();
+  Click("Command4");
+  Type("Text1(1)", "450");
+  Type("Text2(0)", "K1");
+  Type("Text5(1)", "x");  // a strike plate of the row that ends the members
+  Type("Text6(25)", "100");
+  ExpectMessage("+TEM");
+  Click("Command1");
+  const auto first = [this] {
+    return *MainConnection().First(
+        Query("My_Mixanismoi").Where("Omada = ? and SeOmadaAA = 1", group));
+  };
+  EXPECT_EQ(first().Text("onoma"), "Γ first");
+
+  Type("Text6(25)", "99");
+  Click("Command1");
+  EXPECT_EQ(first().Text("onoma"), "Ομάδα 0 (0-450)");
 }
 
 }  // namespace

@@ -88,6 +88,9 @@ TEST_F(GlassScreen, SavesTheTypedValuesAndKeepsWhatARoundedBoxOnlyShows) {
   Click("Command3");
   EXPECT_TRUE(IsShown("Frame1"));
   EXPECT_EQ(Glass(id).Number("Paxos"), 6.5);
+  Type("Text1(2)", "6,4");  // the text shown at the load, now a change
+  Click("Command3");
+  EXPECT_EQ(Glass(id).Number("Paxos"), 6.4);
 }
 
 TEST_F(GlassScreen, ANewGlassCopiesTheOneShownAndListsTheIdItWasGiven) {

@@ -287,6 +287,14 @@ void GlassEditor::SaveGlass() {
   }
 
   glass.Update();
+  // A rounded box that was stored now shows what is stored, so that typing back the text shown
+  // at the load is a change again.
+  for (const auto& [box, column, mask] : kNumberColumns) {
+    const auto rounded = rounded_.find(box);
+    if (rounded != rounded_.end() && ParseNumber(Text1[box].Text())) {
+      rounded->second = {Text1[box].Text(), std::as_const(glass)[column]};
+    }
+  }
   edited_ = std::move(glass);
   new_glass_ = false;
 }

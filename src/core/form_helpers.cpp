@@ -48,6 +48,11 @@ void StoredChoice::Show(int id) {
   combo_.SetListIndex(index);
 }
 
+void StoredChoice::ShowRate(int id) {
+  Show(id);
+  if (id == 0) Forget();
+}
+
 void StoredChoice::Forget() {
   not_offered_.reset();
   if (!combo_.HasSelection()) combo_.SetListIndex(0);

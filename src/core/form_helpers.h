@@ -51,6 +51,9 @@ class StoredChoice {
   StoredChoice& operator=(const StoredChoice&) = delete;
 
   void Show(int id);
+  /// A stored rate: one that the list does not offer stays what is stored, and none at all (0)
+  /// takes the first entry, which a save then stores.
+  void ShowRate(int id);
   /// From now on the selected entry counts, as for a new record; an empty box shows the first.
   void Forget();
   int Id() const;

@@ -7,12 +7,6 @@ namespace {
 
 constexpr int kFirstRate = 1;
 
-/// A rate that the list does not offer stays what is stored; none at all takes the first.
-void ShowRate(StoredChoice& choice, int id) {
-  choice.Show(id);
-  if (id == 0) choice.Forget();
-}
-
 }  // namespace
 
 ShutterItemEditor::ShutterItemEditor(const char* table, TypeQuantityGrid& grid)
@@ -35,8 +29,8 @@ void ShutterItemEditor::Show(const Record& record) {
   Text1[kStoreCode].SetText(record.Text("Store"));
   Text1[kPrice].SetText(NumberText(record.Number("Axia")));
   Frame2.Show(UnpackTypeQuantities(record.RawText("Domika"), kLouvredShutterTypes));
-  ShowRate(currency_, record.Integer("Nomisma"));
-  ShowRate(discount_, record.Integer("Ekptosi"));
+  currency_.ShowRate(record.Integer("Nomisma"));
+  discount_.ShowRate(record.Integer("Ekptosi"));
 }
 
 void ShutterItemEditor::ShowNew() {

@@ -11,12 +11,6 @@ constexpr char kTable[] = "Sites_Ex";
 constexpr int kFirstRate = 1;
 constexpr int kLastType = kNetAccessoryTypes - 1;  // the index of type 11, stored in num3
 
-/// A rate that the list does not offer stays what is stored; none at all takes the first.
-void ShowRate(StoredChoice& choice, int id) {
-  choice.Show(id);
-  if (id == 0) choice.Forget();
-}
-
 }  // namespace
 
 NetAccessoryEditor::NetAccessoryEditor(TypeQuantityGrid& grid)
@@ -61,8 +55,8 @@ void NetAccessoryEditor::Show(const Record& record) {
   Text1[kStoreCode].SetText(record.Text("Store"));
   Text1[kPrice].SetText(record["Axia"].IsNull() ? QString() : NumberText(record.Number("Axia")));
   Frame2.Show(UnpackNetPieces(record.RawText("Domika"), record["num3"]));
-  ShowRate(currency_, record.Integer("Nomisma"));
-  ShowRate(discount_, record.Integer("Ekptosi"));
+  currency_.ShowRate(record.Integer("Nomisma"));
+  discount_.ShowRate(record.Integer("Ekptosi"));
   const std::vector<int> boxes = UnpackBoxIds(record.RawText("KoutiIN"));
   for (int entry = 0; entry < List2.ListCount(); ++entry) {
     List2.SetTicked(entry, std::ranges::count(boxes, List2.ItemData(entry)) > 0);

@@ -10,12 +10,6 @@ namespace {
 
 constexpr char kTable[] = "SitesX";
 
-/// A rate that the list does not offer stays what is stored; none at all takes the first.
-void ShowRate(StoredChoice& choice, int id) {
-  choice.Show(id);
-  if (id == 0) choice.Forget();
-}
-
 }  // namespace
 
 void MeshList::SelectPlace(int place) {
@@ -65,8 +59,8 @@ void MeshEditor::Show(const Record& record) {
   Text1[kStoreCode].SetText(record.Text("Store"));
   Text1[kDescription].SetText(record.Text("Text03"));
   Text1[kPrice].SetText(record["Axia"].IsNull() ? QString() : NumberText(record.Number("Axia")));
-  ShowRate(currency_, record.Integer("Nomisma"));
-  ShowRate(discount_, record.Integer("Ekptosi"));
+  currency_.ShowRate(record.Integer("Nomisma"));
+  discount_.ShowRate(record.Integer("Ekptosi"));
 }
 
 void MeshEditor::ShowNew() {

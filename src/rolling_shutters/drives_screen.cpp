@@ -20,12 +20,6 @@ struct NumberBox {
 };
 constexpr NumberBox kNumbers[] = {{2, "Dia1"}, {5, "Dia2"}, {6, "Dia3"}, {7, "Dia4"}};
 
-/// A rate that the list does not offer stays what is stored; none at all takes the first.
-void ShowRate(StoredChoice& choice, int id) {
-  choice.Show(id);
-  if (id == 0) choice.Forget();
-}
-
 }  // namespace
 
 Form9::Form9() : Form("Form9", "~Kiniseis") {
@@ -165,8 +159,8 @@ void Form9::ShowShutterMaterial() {
   }
   if (!axles_) SelectByItemData(Combo4, material["Dia4"]);  // "-" for an axle no longer listed
   Text1[kPrice].SetText(NumberText(SafeSingle(material["Axia"])));
-  ShowRate(currency_, material.Integer("NomID"));
-  ShowRate(discount_, material.Integer("EkpID"));
+  currency_.ShowRate(material.Integer("NomID"));
+  discount_.ShowRate(material.Integer("EkpID"));
   const QString stored = material.Text("seires");
   const QString mask = Len(stored) < kSeriesPerCompany ? kEverySeries : stored;
   for (int entry = 0; entry < List2.ListCount(); ++entry) {

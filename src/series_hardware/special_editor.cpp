@@ -2,12 +2,11 @@
 
 #include "companies/series_record.h"
 #include "core/rates.h"
+#include "mechanisms/editor/pieces_boxes.h"
 
 namespace lumivar {
 namespace {
 
-constexpr Colour32 kZeroPieces = 0xFF0000;  // blue
-constexpr Colour32 kSomePieces = 0x0000FF;  // red
 constexpr int kSmallBox = 46;
 
 }  // namespace
@@ -242,29 +241,15 @@ void Form23::ApplyKindRule(int kind) {
   }
 }
 
-void Form23::ColourPiecesBox(int category) {
-  TextBox& box = Text3[category];
-  const bool zero = Trim(box.Text()) == "0";
-  box.SetForeColor(zero ? kZeroPieces : kSomePieces);
-  box.SetBold(!zero);
-}
+void Form23::ColourPiecesBox(int category) { lumivar::ColourPiecesBox(Text3[category]); }
 
 void Form23::ApplyWeightsRule() {
-  const auto pieces = [this](int category) {
-    const std::optional<int> value = ParseInteger(Text3[category].Text());
-    return value && *value >= -32768 && *value <= 32767 ? *value : 0;
-  };
-  const int eleven = pieces(11);
-  const int twelve = pieces(12);
-  if (eleven > 0 || twelve > 0) {
-    // The sash panel then reads as a weights panel.
-    Frame12[4].SetVisible(true);
-    Frame13.SetVisible(true);
-    Check3[1].SetValue(1);
-  } else if (eleven == 0 && twelve == 0) {
-    Frame12[4].SetVisible(false);
-    Frame13.SetVisible(false);
-  }
+  const std::optional<bool> shown = WeightsPanelShown(Text3);
+  if (!shown) return;
+  // The sash panel then reads as a weights panel.
+  Frame12[4].SetVisible(*shown);
+  Frame13.SetVisible(*shown);
+  if (*shown) Check3[1].SetValue(1);
 }
 
 void Form23::ShowGroup() {

@@ -1,0 +1,29 @@
+#include "mechanisms/editor/pieces_boxes.h"
+
+namespace lumivar {
+namespace {
+
+constexpr Colour32 kZeroPieces = 0xFF0000;  // blue
+constexpr Colour32 kSomePieces = 0x0000FF;  // red
+
+}  // namespace
+
+void ColourPiecesBox(TextBox& box) {
+  const bool zero = Trim(box.Text()) == "0";
+  box.SetForeColor(zero ? kZeroPieces : kSomePieces);
+  box.SetBold(!zero);
+}
+
+std::optional<bool> WeightsPanelShown(const ControlArray<TextBox>& pieces) {
+  const auto count = [&](int category) {
+    const std::optional<int> value = ParseInteger(pieces[category].Text());
+    return value && *value >= -32768 && *value <= 32767 ? *value : 0;
+  };
+  const int eleven = count(11);
+  const int twelve = count(12);
+  if (eleven > 0 || twelve > 0) return true;
+  if (eleven == 0 && twelve == 0) return false;
+  return std::nullopt;
+}
+
+}  // namespace lumivar

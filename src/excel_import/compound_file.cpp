@@ -22,11 +22,6 @@ quint32 Long(const QByteArray& bytes, qsizetype at) {
   return value;
 }
 
-quint16 Word(const QByteArray& bytes, qsizetype at) {
-  if (at < 0 || at + 2 > bytes.size()) return 0;
-  return static_cast<quint8>(bytes[at]) | static_cast<quint8>(bytes[at + 1]) << 8;
-}
-
 std::vector<quint32> Longs(const QByteArray& bytes) {
   std::vector<quint32> values;
   for (qsizetype at = 0; at + 4 <= bytes.size(); at += 4) values.push_back(Long(bytes, at));
@@ -35,10 +30,15 @@ std::vector<quint32> Longs(const QByteArray& bytes) {
 
 }  // namespace
 
+quint16 ReadWord(const QByteArray& bytes, qsizetype at) {
+  if (at < 0 || at + 2 > bytes.size()) return 0;
+  return static_cast<quint8>(bytes[at]) | static_cast<quint8>(bytes[at + 1]) << 8;
+}
+
 CompoundFile::CompoundFile(QByteArray file) : file_(std::move(file)) {
   if (file_.size() < kHeaderSize || !file_.startsWith(kSignature)) return;
-  const int sector_shift = Word(file_, 0x1E);
-  const int mini_shift = Word(file_, 0x20);
+  const int sector_shift = ReadWord(file_, 0x1E);
+  const int mini_shift = ReadWord(file_, 0x20);
   if (sector_shift < 7 || sector_shift > 16 || mini_shift < 2 || mini_shift >= sector_shift) return;
   sector_size_ = 1 << sector_shift;
   mini_sector_size_ = 1 << mini_shift;
@@ -110,10 +110,10 @@ QByteArray CompoundFile::Stream(const QString& name) const {
   for (qsizetype at = 0; at + kEntrySize <= directory_.size(); at += kEntrySize) {
     const QByteArray entry = directory_.mid(at, kEntrySize);
     if (static_cast<quint8>(entry[0x42]) != kStreamEntry) continue;
-    const int name_bytes = qMin<int>(Word(entry, 0x40), 64);
+    const int name_bytes = qMin<int>(ReadWord(entry, 0x40), 64);
     QString entry_name;
     for (int byte = 0; byte + 1 < name_bytes; byte += 2) {
-      if (Word(entry, byte) != 0) entry_name += QChar(Word(entry, byte));
+      if (ReadWord(entry, byte) != 0) entry_name += QChar(ReadWord(entry, byte));
     }
     if (!EqualNoCase(entry_name, name)) continue;
     const quint32 start = Long(entry, 0x74);

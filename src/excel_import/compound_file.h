@@ -8,6 +8,9 @@ namespace lumivar {
 
 /// Reads the streams of a compound file, the container of an .xls workbook. Only what the price
 /// list needs: a stream by name. A damaged file reads as one without that stream.
+/// A 16-bit number as the file keeps it, low byte first; 0 past the end.
+quint16 ReadWord(const QByteArray& bytes, qsizetype at);
+
 class CompoundFile {
  public:
   explicit CompoundFile(QByteArray file);

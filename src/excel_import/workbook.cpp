@@ -17,11 +17,6 @@ constexpr quint16 kBoundSheet = 0x0085;
 constexpr quint16 kWindow = 0x003D;
 constexpr quint16 kEndOfSubstream = 0x000A;
 
-quint16 Word(const QByteArray& bytes, qsizetype at) {
-  if (at < 0 || at + 2 > bytes.size()) return 0;
-  return static_cast<quint8>(bytes[at]) | static_cast<quint8>(bytes[at + 1]) << 8;
-}
-
 /// A sheet name of a BIFF8 sheet record: a length, a flag for two-byte characters, the characters.
 /// BIFF5 has no flag and one byte a character.
 QString SheetName(const QByteArray& record, bool biff8) {
@@ -33,7 +28,8 @@ QString SheetName(const QByteArray& record, bool biff8) {
   const QByteArray characters = record.mid(kNameAt + 2, wide ? 2 * length : length);
   if (!wide) return QString::fromLatin1(characters);
   QString name;
-  for (qsizetype at = 0; at + 1 < characters.size(); at += 2) name += QChar(Word(characters, at));
+  for (qsizetype at = 0; at + 1 < characters.size(); at += 2)
+    name += QChar(ReadWord(characters, at));
   return name;
 }
 
@@ -68,11 +64,11 @@ QString ActiveSheetName(const QByteArray& file) {
   QStringList sheets;
   int active = 0;
   for (qsizetype at = 0; at + 4 <= stream.size();) {
-    const quint16 type = Word(stream, at);
-    const quint16 length = Word(stream, at + 2);
+    const quint16 type = ReadWord(stream, at);
+    const quint16 length = ReadWord(stream, at + 2);
     const QByteArray record = stream.mid(at + 4, length);
     if (type == kBoundSheet) sheets << SheetName(record, biff8);
-    if (type == kWindow) active = Word(record, 10);
+    if (type == kWindow) active = ReadWord(record, 10);
     if (type == kEndOfSubstream) break;
     at += 4 + length;
   }

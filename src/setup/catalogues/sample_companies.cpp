@@ -1,4 +1,4 @@
-// The sample's rates, glass, companies, series and colours.
+// The sample's rates, companies, series and colours.
 
 #include "core/rates.h"
 #include "setup/catalogues/sample_parts.h"
@@ -22,23 +22,6 @@ constexpr Rate kRates[] = {
     {RateKind::kDiscounts, kQuantityDiscount, "10%", "Παραγγελία κιβωτίου", 10},
     {RateKind::kDiscounts, kPartnerDiscount, "18%", "Ετήσια συμφωνία", 18},
     {RateKind::kDiscounts, kClearanceDiscount, "35%", "Εκποίηση αποθέματος", 35},
-};
-
-struct Glass {
-  const char* code;
-  const char* description;
-  double thickness;
-  double price;
-  double ug;
-};
-
-constexpr Glass kGlass[] = {
-    {"Y-5", "Μονό διάφανο 5 mm", 5, 17.5, 5.8},
-    {"Y-4.12.4", "Διπλό διάφανο 4-12-4", 20, 34, 2.8},
-    {"Y-4.16.5E", "Διπλό ενεργειακό 4-16-5 με αργό", 25, 52, 1.1},
-    {"Y-33.14.5E", "Διπλό ασφαλείας 3+3-14-5 ενεργειακό", 25.4, 71, 1.1},
-    {"Y-4.12.4M", "Διπλό ματ 4-12-4", 20, 43, 2.8},
-    {"Y-4.12.4.12.4E", "Τριπλό ενεργειακό 4-12-4-12-4", 36, 89, 0.7},
 };
 
 SeriesRecord Series(const QString& name, SeriesType type, double uf = 0, int glass = 0) {
@@ -153,20 +136,6 @@ void WriteRates(const Connection& database) {
   for (const Rate& rate : kRates) {
     WriteRow(database.Get(RateTableName(rate.kind), rate.id),
              {{"Symbolo", rate.symbol}, {"Perirafi", rate.description}, {"Isotimia", rate.value}});
-  }
-}
-
-void WriteGlass(const Connection& database) {
-  for (const Glass& glass : kGlass) {
-    WriteRow(database.AddNew("TZAMIA"), {{"Kodikos", glass.code},
-                                         {"Perirafi", glass.description},
-                                         {"Paxos", glass.thickness},
-                                         {"Elaxisto", 0.5},
-                                         {"Axia", glass.price},
-                                         {"NomID", kEuro},
-                                         {"EkpID", kNoDiscount},
-                                         {"Ug", glass.ug},
-                                         {"Ualou", 0.08}});
   }
 }
 

@@ -94,10 +94,11 @@ void ReceiveTransferFile() {
 }
 
 /// The sample's panel company has no small boards, so the price-list import is offered for them.
+/// The side panels of the second company, which has none.
 void ChooseEmptyPanelKind() {
-  Choose("Combo3", 2);
+  Choose("Combo3", 1);
   Choose("Combo1", Entries("Combo1").last());  // the button follows the choice of a company
-  Choose("Combo1", 0);
+  Choose("Combo1", 1);
 }
 
 void ChooseFreeSlot() {

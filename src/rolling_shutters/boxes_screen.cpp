@@ -77,6 +77,7 @@ void Form8::OnLoad() {
 void Form8::LoadShutterBoxCompanies() {
   FillCompanyList(Combo2, CatalogueKind::kRollingShutters, Companies::kEnabledAndNamed);
   Combo2.SetListIndex(0);
+  if (!Combo2.HasSelection()) LoadBoxList();  // no box to show: the editor is covered
 }
 
 void Form8::CompanyChanged() {

@@ -107,14 +107,38 @@ TEST_F(ShutterBoxesScreen, ANewBoxIsListedUnderEverySeriesUntilItIsSaved) {
 }
 
 TEST_F(ShutterBoxesScreen, ACompanyWithoutSeriesListsNoBoxAndAddsNone) {
-  AddBox("Box", "");
-  Open("One");
+  const int id = AddBox("Box", "01000000000000000000");
+  Open("Two");
   Choose("Combo2", "No series");
   EXPECT_THAT(Entries("List1"), ElementsAre());
   EXPECT_TRUE(IsShown("Frame2"));
+  EXPECT_FALSE(IsShown("Text1(0)"));
   Click("Command1");
+  Click("Command3");  // the box shown before stays where it was
   Click("Command2");
   EXPECT_EQ(MainConnection().Count(Query(kTable)), 1);
+  EXPECT_EQ(StoredRow(kTable, id).Integer("Etairia"), kCompany);
+  EXPECT_EQ(StoredRow(kTable, id).RawText("seires"), "01000000000000000000");
+}
+
+TEST_F(ShutterBoxesScreen, CoversTheEditorWithoutACompany) {
+  for (const int company : {kCompany, 3}) AddCompany(CatalogueKind::kRollingShutters, company, "");
+  OpenFromMenu(MenuButton::kShutterBoxes);
+  EXPECT_THAT(Entries("Combo2"), ElementsAre());
+  EXPECT_TRUE(IsShown("Frame2"));
+  EXPECT_FALSE(IsShown("Text1(0)"));
+  Click("Command1");
+  Click("Command3");
+  EXPECT_EQ(MainConnection().Count(Query(kTable)), 0);
+}
+
+TEST_F(ShutterBoxesScreen, ShowsNoneOfTheBoxBeforeWhereABoxHoldsNoNumber) {
+  AddBox("Measured", "", {{"Ypsos", 185}, {"Vathos", 2.5}, {"MaxYpsos", 2600}});
+  AddBox("Unmeasured", "", {{"Ypsos", Value()}, {"Vathos", Value()}, {"MaxYpsos", Value()}});
+  Open("One");
+  EXPECT_EQ(TextOf("Text1(2)"), "2,5");
+  Choose("List1", "Unmeasured");
+  for (const char* box : {"Text1(1)", "Text1(2)", "Text1(3)"}) EXPECT_EQ(TextOf(box), "0") << box;
 }
 
 }  // namespace

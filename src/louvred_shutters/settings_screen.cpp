@@ -101,9 +101,9 @@ void Form32::ShowShutterSettings() {
       shown_ = MainConnection().Find(kTable, static_cast<int>(key));
     }
   }
-  // Without a row every control shows its opening value, and no option its stored choice.
+  // Without a row every box shows its opening value, and the sash neither of its two ways.
   const Record row = shown_.value_or(MainConnection().AddNew(kTable));
-  const Value rests_in_rebate = row["PataeiFyllo"];
+  const Value rests_in_rebate = shown_ ? row["PataeiFyllo"] : Value();
   ChooseStored(Option1,
                rests_in_rebate.IsNull() ? Value() : Value(rests_in_rebate.ToBool() ? 0 : 1));
   for (const auto& [box, column] : kNumbers) Text1[box].SetText(NumberText(row.Number(column)));

@@ -101,7 +101,13 @@ TEST_F(LouvreSettingsScreen, RefusesABoxThatHoldsNoNumberAndWritesNothing) {
 
 TEST_F(LouvreSettingsScreen, SaysThatASeriesWithoutItsRowStoresNothing) {
   MainConnection().Delete(Query(kTable).Where("ID = ?", (kCompany - 1) * 40 + 3));
-  Open("Three");
+  Open("One");
+  Click("Option1(1)");
+  Choose("Combo1(1)", "Three");
+  EXPECT_FALSE(Find<OptionButton>("Option1(0)").Value());
+  EXPECT_FALSE(Find<OptionButton>("Option1(1)").Value());
+  EXPECT_TRUE(Find<OptionButton>("Option2(0)").Value());
+  EXPECT_TRUE(Find<OptionButton>("Option3(0)").Value());
   Type("Text1(0)", "5");
   ExpectMessage("nothing was stored");
   Click("Command3");
@@ -111,6 +117,29 @@ TEST_F(LouvreSettingsScreen, SaysThatASeriesWithoutItsRowStoresNothing) {
   EXPECT_THAT(Entries("Combo1(1)"), ElementsAre());
   EXPECT_EQ(TextOf("Text1(0)"), "0");
   Click("Command3");
+}
+
+// The key of the last series that a 16-bit key reached, and of the first that it did not.
+TEST_F(LouvreSettingsScreen, ReachesTheRowsOfCompaniesBeyondSixteenBitKeys) {
+  const int company = 820;
+  MainConnection().RunScript("insert into ETAIRIES_PROFIL (ID) values (820)");
+  Fields fields = {{"onoma", "Far"}, {"Enable", true}};
+  for (const int series : {7, 8}) {
+    fields.emplace_back(SeriesColumn(series),
+                        EncodeSeriesRecord(ActiveSeries(QString::number(series))));
+  }
+  SetRow("ETAIRIES_PROFIL", company, fields);
+  MainConnection().RunScript(
+      "insert into Pantzouria (ID, Patima) values (32767, 7), (32768, 8), (-32768, 1)");
+  OpenFromMenu(MenuButton::kLouvreSettings);
+  Choose("Combo1(0)", "Far");
+  EXPECT_EQ(TextOf("Text1(0)"), "7");
+  Choose("Combo1(1)", "8");
+  EXPECT_EQ(TextOf("Text1(0)"), "8");
+  Type("Text1(0)", "8,5");
+  Click("Command3");
+  EXPECT_EQ(Row(32768).Number("Patima"), 8.5);
+  EXPECT_EQ(Row(-32768).Number("Patima"), 1);
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ void Form35::LoadInfillList() {
     QString mask = infill.Text("seires");
     // A mask too short to be one is listed only among all series.
     if (Len(mask) < kShortestListedMask) mask = QString(kMaskLength, '0');
+    // No description at all (Null), which only another program leaves: not listed.
+    if (infill["Perigrafi"].IsNull()) continue;
     if (series == 0 || SeriesMask(mask).Has(series))
       List1.AddItem(infill.Text("Perigrafi"), infill.Id());
   }

@@ -126,6 +126,33 @@ TEST_F(LouvreInfillsScreen, ANewInfillBelongsToTheChosenSeriesAndNeedsADescripti
   EXPECT_FALSE(IsShown("Frame2"));
 }
 
+TEST_F(LouvreInfillsScreen, ANewInfillKeepsTheTypeAndSlatShownLast) {
+  AddProfile(12, "SL-1", "");
+  const int slat = AddProfile(12, "SL-2", "");
+  AddInfill("Louvres", "", {{"Typos", 1}, {"Fyl_ID", slat}});
+  Open();
+  EXPECT_EQ(TextOf("Option1(3)"), "[Option4]");
+  Choose("List1", "Louvres");
+  Click("Command1");
+  Click("Command4");
+  Click("Command3");
+  EXPECT_TRUE(Find<OptionButton>("Option1(1)").Value());
+  EXPECT_EQ(TextOf("Combo2"), "SL-2 of SL-2");
+  Click("Command5");
+  const Record added = *MainConnection().First(Query(kTable).Where("Perigrafi = ?", "New fill #2"));
+  EXPECT_EQ(added.Integer("Typos"), 1);
+  EXPECT_EQ(added.Integer("Fyl_ID"), slat);
+}
+
+// As another program may leave them: this screen stores no infill without a description.
+TEST_F(LouvreInfillsScreen, ListsNoInfillWhoseDescriptionIsNull) {
+  AddInfill("Named", "");
+  MainConnection().RunScript(
+      "insert into Pantz_Gemismata (Etairia, Perigrafi) values (2, ''), (2, null)");
+  Open();
+  EXPECT_THAT(Entries("List1"), ElementsAre("Named", ""));
+}
+
 TEST_F(LouvreInfillsScreen, DeletesTheChosenInfillOnlyWhenAskedTo) {
   const int id = AddInfill("Infill", "");
   Open();

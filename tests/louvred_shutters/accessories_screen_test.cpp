@@ -148,6 +148,31 @@ TEST_F(LouvreAccessoriesScreen, RefusesWhatDoesNotFitAndWritesNothing) {
   EXPECT_EQ(Stored(id, "Domika"), "001002003004005");
 }
 
+TEST_F(LouvreAccessoriesScreen, AppliesWithoutADescriptionOrCode) {
+  const int id = AddAccessory("Hook", "");
+  OpenFromMenu(MenuButton::kLouvreAccessories);
+  Click("Command1");
+  Type("Text1(0)", "");
+  Type("Text1(1)", "");
+  Click("Command6");
+  EXPECT_TRUE(IsShown("Frame1"));
+  EXPECT_EQ(Stored(id, "onoma"), "");
+  EXPECT_EQ(Stored(id, "Kodikos"), "");
+  Click("Command2");
+  EXPECT_TRUE(IsShown("Frame1"));
+}
+
+TEST_F(LouvreAccessoriesScreen, ShowsNoneOfThePriceBeforeWhereAnAccessoryHasNone) {
+  AddAccessory("Unpriced", "", kCompany, {{"Axia", Value()}});
+  AddAccessory("Priced", "");
+  OpenFromMenu(MenuButton::kLouvreAccessories);
+  Click("Command1");
+  EXPECT_EQ(TextOf("Text1(3)"), "1,5");
+  Click("ve(0)");
+  EXPECT_EQ(TextOf("Text1(0)"), "Unpriced");
+  EXPECT_EQ(TextOf("Text1(3)"), "0");
+}
+
 TEST_F(LouvreAccessoriesScreen, KeepsARateThatIsNotOfferedAndShowsNoneAsTheFirst) {
   const int id = AddAccessory("Hook", "", kCompany, {{"Nomisma", 77}, {"Ekptosi", Value()}});
   OpenFromMenu(MenuButton::kLouvreAccessories);

@@ -172,6 +172,31 @@ TEST_F(LouvreHingesScreen, ANewHingeTakesOverWhatTheHingeShownBeforeSuits) {
   EXPECT_EQ(Find<Grid>("MSFlexGrid1").CurrentRow(), 2);
 }
 
+TEST_F(LouvreHingesScreen, ShowsWhatAHingeLeavesUnsetAsNone) {
+  AddHinge("Unset", {{"Axia", Value()},
+                     {"Axia2", Value()},
+                     {"Axia3", Value()},
+                     {"SynTemPorta", Value()},
+                     {"LAMPAS", "01"}});
+  AddHinge(
+      "Set",
+      {{"Axia", 1.5}, {"Axia2", 2.5}, {"Axia3", 3.5}, {"SynTemPorta", 4}, {"LAMPAS", "1111111"}});
+  Open();
+  Click("Command1");
+  EXPECT_EQ(TextOf("Text1(9)"), "3,5");
+  Click("ve(0)");
+  EXPECT_EQ(TextOf("Text1(0)"), "Unset");
+  for (const char* box : {"Text1(3)", "Text1(6)", "Text1(9)", "Text2"}) {
+    EXPECT_EQ(TextOf(box), "0") << box;
+  }
+  // A short mask has none of the types past its end.
+  std::vector<int> ticks;
+  for (int type = 0; type < 7; ++type) {
+    ticks.push_back(Find<CheckBox>(QString("Check1(%1)").arg(type)).Value());
+  }
+  EXPECT_EQ(ticks, std::vector<int>({0, 1, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(LouvreHingesScreen, RefusesWhatDoesNotFitAndWritesNothing) {
   const int id = AddHinge("Hinge", {{"Text01", "0102030405"}});
   Open();

@@ -55,9 +55,33 @@ TEST_F(ShutterDrivesScreen, SavesADriveWithItsAxleAndTheSeriesThatTheListShows) 
   EXPECT_EQ(saved.Integer("NomID"), 77);
   EXPECT_EQ(saved.Integer("EkpID"), 1);
 
+  Type("Text1(0)", "Motor, renamed");
   Type("Text1(5)", "x");
   ExpectMessage("«Sell value»");
   Click("Command3");
+  EXPECT_EQ(StoredRow(kTable, drive).RawText("Perigrafi"), "Motor");
+}
+
+TEST_F(ShutterDrivesScreen, ShowsNoneOfTheDriveBeforeWhereADriveHoldsNoNumber) {
+  Add(kDrive, "Priced", {{"Axia", 58.5}, {"Dia1", 35}, {"Dia2", 2}, {"Dia3", 3}});
+  Add(kDrive, "Unpriced",
+      {{"Axia", Value()}, {"Dia1", Value()}, {"Dia2", Value()}, {"Dia3", Value()}});
+  OpenFromMenu(MenuButton::kShutterDrives);
+  EXPECT_EQ(TextOf("Text1(4)"), "58,5");
+  Choose("List1", "Unpriced");
+  for (const char* box : {"Text1(4)", "Text1(2)", "Text1(5)", "Text1(6)"}) {
+    EXPECT_EQ(TextOf(box), "0") << box;
+  }
+}
+
+TEST_F(ShutterDrivesScreen, DeletingAnAxleLeavesTheDrivesThatNameIt) {
+  const int axle = Add(kAxle, "Axle 60");
+  const int drive = Add(kDrive, "Motor", {{"Dia4", axle}});
+  OpenFromMenu(MenuButton::kShutterAxles);
+  ExpectMessage("Delete", Answer::kYes);
+  Click("Command2");
+  EXPECT_FALSE(MainConnection().Find(kTable, axle));
+  EXPECT_EQ(StoredRow(kTable, drive).Integer("Dia4"), axle);
 }
 
 TEST_F(ShutterDrivesScreen, KeepsTheAxlesWithTheirOwnFourthNumber) {
@@ -85,6 +109,7 @@ TEST_F(ShutterDrivesScreen, KeepsTheAxlesWithTheirOwnFourthNumber) {
 TEST_F(ShutterDrivesScreen, SaysSoWhenThereIsNothingToSaveOrDelete) {
   OpenFromMenu(MenuButton::kShutterDrives);
   EXPECT_TRUE(IsShown("Frame2"));
+  EXPECT_FALSE(IsShown("Text1(0)"));
   ExpectMessage("First add a new one!");
   Click("Command3");
   Click("Command2");

@@ -1,5 +1,6 @@
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <set>
 
 #include "app/menu_actions.h"
 #include "platform/system/files.h"
@@ -65,16 +66,21 @@ TEST_P(EveryScreen, OpensFitsAndReturnsInBothLanguages) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(Tours()));
 
-TEST(ListOfScreens, HasEveryEnabledMenuButton) {
-  MenuActions unlisted = ProgramMenuActions();
-  unlisted.erase(MenuButton::kExtras);  // has no screen
-  for (const ListedScreen& screen : ScreenList()) {
-    for (const Step& step : screen.enter) {
-      if (step.menu_button) unlisted.erase(*step.menu_button);
-    }
+// Every button but "Exrtras", which has no screen, opens its screen from the menu on the empty and
+// the sample catalogue.
+TEST(ListOfScreens, OpensEveryMenuButtonOnBothCatalogues) {
+  EXPECT_EQ(ProgramMenuActions().size(), 50);
+  std::set<MenuButton> unlisted;
+  for (int button = 0; button <= static_cast<int>(MenuButton::kMacros); ++button) {
+    unlisted.insert(MenuButton(button));
   }
-  for (const auto& [button, action] : unlisted) {
-    ADD_FAILURE() << "not listed: menu button " << static_cast<int>(button);
+  unlisted.erase(MenuButton::kExtras);
+  for (const ListedScreen& screen : ScreenList()) {
+    if (!screen.from.isEmpty() || !WorksOnEmptyCatalogue(screen)) continue;
+    if (screen.enter.front().menu_button) unlisted.erase(*screen.enter.front().menu_button);
+  }
+  for (const MenuButton button : unlisted) {
+    ADD_FAILURE() << "not opened from the menu: button " << static_cast<int>(button);
   }
 }
 

@@ -364,6 +364,39 @@ TEST_F(Forms, TheLayoutCheckFindsWhatIsClippedOrOutside) {
   EXPECT_THAT(LayoutFaults(form),
               testing::UnorderedElementsAre("Check has a clipped caption",
                                             "Editor reaches outside its frame"));
+
+  // Inside a holder that is no control, which reaches outside the screen itself.
+  form.Check.setMinimumWidth(0);
+  form.Check.setMaximumWidth(QWIDGETSIZE_MAX);
+  auto& holder = *new QWidget(form.Editor.parentWidget());
+  form.Editor.setParent(&holder);
+  form.Editor.setGeometry(0, 0, 30, 20);
+  holder.setGeometry(-300, 0, 330, 150);
+  holder.show();
+  form.Editor.show();
+  form.Combo.AddItem("a choice of many words");
+  form.Combo.SetListIndex(3);
+  form.Combo.setFixedWidth(60);
+  Settle();
+  EXPECT_THAT(LayoutFaults(form), testing::UnorderedElementsAre("Editor reaches outside its frame",
+                                                                "Combo has a clipped caption"));
+}
+
+TEST_F(Forms, TheLayoutCheckFindsKeysThatShowInsteadOfTheirTexts) {
+  form.Button.SetCaption("~Neo");  // never translated
+  form.Check.SetCaption("Epistrofi");
+  form.Cells.SetText(0, 1, "Kodikos");
+  form.Combo.AddItem("Akyro");
+  form.SetCaption("Kaitia");
+  form.Option[0].SetCaption("Delete");  // a key, but also the English of "Diagrafi"
+  form.List.SetToolTipText("Anazitisi");
+  form.Cells.SetText(1, 1, "Kodikos");  // in a row of data
+  Settle();
+  EXPECT_THAT(LayoutFaults(form),
+              testing::UnorderedElementsAre(
+                  "the screen's caption shows the key Kaitia", "Button shows the key ~Neo",
+                  "Check shows the key Epistrofi", "Cells shows the key Kodikos",
+                  "Combo shows the key Akyro", "List's tip is the key Anazitisi"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QLayout>
+#include <QTabBar>
+#include <set>
 
 #include "core/screen.h"
 
@@ -9,6 +11,16 @@ namespace lumivar::test {
 namespace {
 
 bool Fits(QSize needed, QSize available) { return available.expandedTo(needed) == available; }
+
+/// The width that the text of a combo box has, between its frame and its arrow.
+int ComboTextWidth(const QComboBox& combo) {
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.editable = combo.isEditable();
+  return combo.style()
+      ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
+      .width();
+}
 
 bool CaptionFits(QWidget& widget) {
   if (auto* themed = dynamic_cast<XPButton*>(&widget)) return themed->CaptionFits();
@@ -27,8 +39,17 @@ bool CaptionFits(QWidget& widget) {
       if (!grid->isColumnHidden(column) && needed > grid->columnWidth(column)) return false;
     }
   }
+  if (auto* tabs = dynamic_cast<TabControl*>(&widget)) {
+    // Tabs that do not fit hide behind scroll arrows.
+    return tabs->tabBar()->sizeHint().width() <= tabs->width();
+  }
+  if (auto* combo = dynamic_cast<ComboBox*>(&widget); combo && !combo->isEditable()) {
+    return combo->fontMetrics().horizontalAdvance(combo->currentText()) <= ComboTextWidth(*combo);
+  }
   const auto* button = qobject_cast<QAbstractButton*>(&widget);
-  return !button || button->text().isEmpty() || widget.sizeHint().width() <= widget.width();
+  return !button || button->text().isEmpty() ||
+         (widget.sizeHint().width() <= widget.width() &&
+          widget.fontMetrics().height() <= widget.height());
 }
 
 bool IsSqueezed(const QWidget& container) {
@@ -46,6 +67,98 @@ QString NameOf(const Control& control) {
   return name.isEmpty() ? "«" + control.Caption() + "»" : name;
 }
 
+/// Whether some part of the widget is cut off by a widget that holds it, up to the screen. What
+/// a scrolling area holds may lie beyond its view.
+bool IsCutOff(const QWidget& widget, const QWidget& screen) {
+  QRect place = widget.rect();
+  for (const QWidget* inner = &widget; inner != &screen && inner->parentWidget();) {
+    const QWidget* outer = inner->parentWidget();
+    if (qobject_cast<const QAbstractScrollArea*>(outer->parentWidget())) return false;
+    place.translate(inner->pos());
+    if (!outer->rect().contains(place)) return true;
+    inner = outer;
+  }
+  return false;
+}
+
+/// Each key with its text in the language of the screens, from the translations that the program
+/// reads.
+struct Translations {
+  QHash<QString, QString> of_key;  ///< by the key in lower case
+  QSet<QString> texts;
+};
+
+const Translations& CurrentTranslations() {
+  static Translations translations;
+  static int language = 0;
+  if (language != UiLanguage()) {
+    language = UiLanguage();
+    translations = {};
+    ResourceConnection().ForEach(Query("glossa"), [&](Record& row) {
+      const QString text = std::as_const(row)[UiLanguage() + 1].ToText().trimmed();
+      translations.of_key.insert(row.Text("greeklish").trimmed().toLower(), text);
+      translations.texts.insert(text);
+    });
+  }
+  return translations;
+}
+
+/// Captions that these screens show as they are written, in either language, although the same
+/// words are keys that other screens translate.
+const std::set<std::pair<QString, QString>> kShownAsWritten = {
+    {"Form2", "DELETE"},         {"Form6", "Fyllarakia"},
+    {"Form6", "Armokalyptra"},   {"Form6", "Prostheta"},
+    {"Form7", "Capture"},        {"Form8", "Koutia"},
+    {"Form11", "Metavoli"},      {"Form15", "Anazitisi"},
+    {"Form16", "Anazitisi"},     {"Form16", "Efarmogi"},
+    {"Form16", "prin"},          {"Form16", "meta"},
+    {"Form19", "Profil"},        {"Form19", "Vathos"},
+    {"Form24", "Vathos"},        {"Form26", "Fora"},
+    {"Form26", "Aristera"},      {"Form26", "Dexia"},
+    {"Form28", "Kasa"},          {"Form28", "Fyllo"},
+    {"Form28", "Pixaki"},        {"Form28", "Mpini"},
+    {"Form28", "Gonia"},         {"Form28", "Taf"},
+    {"Form28", "Meta apo"},      {"Form28", "Sita"},
+    {"Form28", "Patima fyllou"}, {"Form28", "Pano odigos + 1/2"},
+    {"Form30", "Etairia"},       {"Form31", "Epistrofi"},
+    {"Form34", "temaxia"},       {"Form37", "Folder"},
+    {"Form39", "Kaitia"},        {"Form39", "Kataskevi"},
+    {"Form39", "Synarmologisi"}, {"Form39", "Paxos"},
+    {"Form45", "Etairia"},       {"Form45", "Seira"},
+    {"Form45", "Epistrofi"},
+};
+
+/// A key marked with "~" that was never translated, or a key that shows instead of its text. A key
+/// may also be what another key is translated to: the English of "Diagrafi" is the key "Delete".
+bool IsKey(const QString& text, const Form& screen) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.size() > 1 && trimmed.startsWith('~')) return true;
+  if (kShownAsWritten.contains({screen.objectName(), trimmed})) return false;
+  const Translations& translations = CurrentTranslations();
+  const auto translated = translations.of_key.constFind(trimmed.toLower());
+  return translated != translations.of_key.constEnd() && *translated != trimmed &&
+         !translations.texts.contains(trimmed);
+}
+
+/// What the user reads on a control besides its tip: its caption, headings, tabs and entries.
+QStringList ShownTexts(Control& control) {
+  QStringList texts = {control.Caption()};
+  if (auto* grid = dynamic_cast<Grid*>(&control)) {
+    for (int row = 0; row < grid->Rows(); ++row) {
+      for (int column = 0; column < grid->Cols(); ++column) {
+        const bool fixed = row < grid->FixedRows() || column < grid->FixedCols();
+        if (fixed && !grid->isColumnHidden(column)) texts << grid->Text(row, column);
+      }
+      if (row >= grid->FixedRows() && grid->FixedCols() == 0) break;
+    }
+  } else if (auto* tabs = dynamic_cast<TabControl*>(&control)) {
+    for (int tab = 0; tab < tabs->Tabs(); ++tab) texts << tabs->TabCaption(tab);
+  } else if (auto* list = dynamic_cast<ListControl*>(&control)) {
+    for (int entry = 0; entry < list->ListCount(); ++entry) texts << list->List(entry);
+  }
+  return texts;
+}
+
 }  // namespace
 
 QStringList LayoutFaults(Form& screen) {
@@ -57,6 +170,8 @@ QStringList LayoutFaults(Form& screen) {
     const QSize needed = screen.Surface().layout()->totalMinimumSize();
     faults << QString("the screen needs %1 x %2").arg(needed.width()).arg(needed.height());
   }
+  if (IsKey(screen.Caption(), screen))
+    faults << "the screen's caption shows the key " + screen.Caption();
 
   std::vector<Control*> shown = ControlsIn(screen);
   std::erase_if(shown, [](Control* control) {
@@ -65,14 +180,15 @@ QStringList LayoutFaults(Form& screen) {
   for (Control* control : shown) {
     QWidget& widget = control->Widget();
     const QString name = NameOf(*control);
-    if (control->Caption().startsWith('~')) faults << name + " is not translated";
+    for (const QString& text : ShownTexts(*control)) {
+      if (IsKey(text, screen)) faults << name + " shows the key " + text;
+    }
+    if (IsKey(control->ToolTipText(), screen))
+      faults << name + "'s tip is the key " + control->ToolTipText();
     if (!CaptionFits(widget)) faults << name + " has a clipped caption";
     if (IsSqueezed(widget)) faults << name + " is too small for its contents";
+    if (IsCutOff(widget, screen)) faults << name + " reaches outside its frame";
 
-    const bool scrolls = qobject_cast<QAbstractScrollArea*>(widget.parent()->parent()) != nullptr;
-    if (!scrolls && !widget.parentWidget()->rect().contains(widget.geometry())) {
-      faults << name + " reaches outside its frame";
-    }
     for (Control* other : shown) {
       const QWidget& sibling = other->Widget();
       if (other == control) break;

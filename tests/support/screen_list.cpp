@@ -32,6 +32,22 @@ Step Await(const char* control) {
   };
 }
 
+/// For a screen that a menu button opens in one of its modes.
+Step Titled(const char* key) {
+  return [=] {
+    if (!FrontScreen().Caption().contains(Translate(key))) {
+      throw DriverError(FrontScreen().Caption() + " is not the screen of " + key);
+    }
+  };
+}
+
+Step InFoldingDoorMode(bool on) {
+  return [=] {
+    if (FoldingDoorMode != on)
+      throw DriverError(on ? "not in folding-door mode" : "in folding-door mode");
+  };
+}
+
 Step DoubleClick(const char* control) {
   return [=] { DoubleClickAt(FindWidget(control), {5, 5}); };
 }
@@ -157,11 +173,11 @@ std::vector<ListedScreen> MakeList() {
     {"hinged-price-list-import", "hinged-mechanisms", {"Command13"}, "Form31", back},
     {"price-list-descriptions", "hinged-price-list-import", {DoubleClick("Frame3")}, "Frame4"},
     {"price-list-store-codes", "price-list-descriptions", {DoubleClick("Frame4")}, "Frame5"},
-    {"sliding-mechanisms", "", {kSlidingMechanisms}, "Form24", back},
+    {"sliding-mechanisms", "", {kSlidingMechanisms, InFoldingDoorMode(false)}, "Form24", back},
     {"sliding-price-list-import", "sliding-mechanisms", {"Command13"}, "Form31", back},
     {"sliding-mechanism-new", "sliding-mechanisms", {"Command1"}, "Form25", back, kSample},
     {"sliding-mechanism-editor", "sliding-mechanisms", {Cell("MSFlexGrid1", 1, 1), "Command2"}, "Form25", back, kSample},
-    {"folding-door-mechanisms", "", {kFoldingDoorMechanisms}, "Form24", back},
+    {"folding-door-mechanisms", "", {kFoldingDoorMechanisms, InFoldingDoorMode(true)}, "Form24", back},
     {"folding-door-mechanism-editor", "folding-door-mechanisms", {Cell("MSFlexGrid1", 1, 1), "Command2"}, "Form25", back, kSample},
     {"colours", "", {kProfileColours}, "Form5", close},
     {"colours-all-columns", "colours", {"Picture1", Cell("MSFlexGrid1", 2, 4)}, "MSFlexGrid1", {}, kSample},
@@ -252,10 +268,10 @@ std::vector<ListedScreen> MakeList() {
     {"net-construction-half-width", "net-constructions", {"Image1(7)"}, "Check1"},
     {"net-construction-two-guides", "net-constructions", {"Image1(9)"}, "Text19"},
     {"net-construction-unbuilt", "net-constructions", {"Image1(10)"}, "Combo16(0)"},
-    {"net-meshes", "", {kNetMeshes}, "Form29", back},
+    {"net-meshes", "", {kNetMeshes, Titled("Sites")}, "Form29", back},
     {"net-mesh-new", "net-meshes", {"Command3"}, "Frame1", {"Command5"}, kSample},
     {"net-mesh-editor", "net-meshes", {"Command1"}, "Frame1", {"Command5"}, kSample},
-    {"net-axles", "", {kNetAxles}, "Form29", back},
+    {"net-axles", "", {kNetAxles, Titled("Axones")}, "Form29", back},
     {"net-axle-editor", "net-axles", {"Command1"}, "Frame1", {"Command5"}, kSample},
     {"net-accessories-of-constructions", "", {kNetAccessories}, "Form30", back},
     {"net-construction-accessory-new", "net-accessories-of-constructions", {"Command3"}, "Frame1", {"Command5"}, kSample},

@@ -121,8 +121,11 @@ void ChooseFreeSlot() {
   Choose("List1", Entries("List1").filter(QRegularExpression(R"(^#\d+-$)")).value(0));
 }
 
-void TickAssembled() {
-  if (!Find<CheckBox>("Check1").Ticked()) Click("Check1");
+/// Ticks the box unless the record shown has it ticked already.
+std::function<void()> Tick(const char* box) {
+  return [box] {
+    if (!Find<CheckBox>(box).Ticked()) Click(box);
+  };
 }
 
 std::vector<ListedScreen> MakeList() {
@@ -167,7 +170,7 @@ std::vector<ListedScreen> MakeList() {
     {"hinged-mechanisms", "", {kHingedMechanisms}, "Form19", back},
     {"hinged-mechanism-new", "hinged-mechanisms", {"Command1"}, "Form20", back, kSample},
     {"hinged-mechanism-editor", "hinged-mechanisms", {Cell("MSFlexGrid1", 1, 1), "Command2"}, "Form20", back, kSample},
-    {"hinged-mechanism-colours", "hinged-mechanism-editor", {"Check4"}, "Frame7"},
+    {"hinged-mechanism-colours", "hinged-mechanism-editor", {Tick("Check4")}, "Frame7"},
     {"hinged-mechanism-sloped", "hinged-mechanisms", {"Image1(15)", Cell("MSFlexGrid1", 1, 1), "Command2"}, "Frame14", back, kSample},
     {"mechanism-groups", "hinged-mechanisms", {"Command4"}, "Form21", back, kSample},
     {"hinged-price-list-import", "hinged-mechanisms", {"Command13"}, "Form31", back},
@@ -194,7 +197,7 @@ std::vector<ListedScreen> MakeList() {
     {"glazing-beads", "", {kGlazingBeads}, "Form38", back},
     {"glazing-bars", "", {kGlazingBars}, "Form39", back},
     {"glazing-bar-editor", "glazing-bars", {"Command1"}, "Frame1", {"Command2"}},
-    {"glazing-bar-assembly", "glazing-bar-editor", {TickAssembled, "Command4"}, "Frame2", {"Command4"}},
+    {"glazing-bar-assembly", "glazing-bar-editor", {Tick("Check1"), "Command4"}, "Frame2", {"Command4"}},
 
     {"accessories", "", {kProfileAccessories}, "Form15", back},
     {"accessories-search", "accessories", {"Command8"}, "Frame3", {"Command10"}},

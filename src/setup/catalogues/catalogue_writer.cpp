@@ -121,6 +121,11 @@ int WriteMechanism(const Connection& database, bool sliding, int company,
   VariantCodes codes = {mechanism.code};
   VariantCodes store_codes = {StoreCode(mechanism.code)};
   VariantPrices prices = {mechanism.price};
+  for (int colour = 1; const float price : mechanism.colour_prices) {
+    codes.at(colour) = QString("%1-%2").arg(mechanism.code).arg(colour + 1, 2, 10, QChar('0'));
+    store_codes.at(colour) = StoreCode(codes[colour]);
+    prices.at(colour++) = price;
+  }
   const bool ranged = mechanism.width_to > 0;
   NewFields fields = {
       {"Etairia", company},
@@ -138,6 +143,10 @@ int WriteMechanism(const Connection& database, bool sliding, int company,
       {"XRKodikos", PackVariantCodes(codes, "XRKodikos")},
       {"XRStore", PackVariantCodes(store_codes, "XRStore")},
       {"XRAxia", PackVariantPrices(prices, "XRAxia")},
+      {"ExeiAllaXromata", !mechanism.colour_prices.empty()},
+      {"Antikrismata", mechanism.plates},
+      {"AntikrismataAsf", mechanism.security_plates},
+      {"Vides", mechanism.screws},
       {"Fyllo1", true},
       {"Afairesi1", mechanism.extra_pieces},
       {"Temaxia", PackCategoryPieces(pieces, "Temaxia")},

@@ -93,6 +93,12 @@ struct NewMechanism {
   int group = 0;  ///< `My_MixOmades`.`ID`
   int place = 0;  ///< in the group
   int extra_pieces = 0;
+  /// Of its other colours, from the company's second on; each has the code followed by the
+  /// colour's number.
+  std::vector<float> colour_prices = {};
+  int plates = 0;  ///< simple striking plates
+  int security_plates = 0;
+  int screws = 0;
 };
 
 using NewFields = std::vector<std::pair<QString, Value>>;

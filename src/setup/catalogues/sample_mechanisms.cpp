@@ -36,9 +36,23 @@ void WriteMechanisms(const Connection& database) {
   // Categories: 0 tilt-and-turn, 1 side-hung, 6 double side-hung, 7 single door, 15 sloped top.
   const bool hinged = false;
   WriteMechanism(database, hinged, atlas.id,
-                 {"Ανοιγοανακλινόμενος βασικός", "AT-100", 18.4f, {{0, 1}, {5, 1}}});
+                 {.name = "Ανοιγοανακλινόμενος βασικός",
+                  .code = "AT-100",
+                  .price = 18.4f,
+                  .pieces = {{0, 1}, {5, 1}},
+                  .colour_prices = {19.3f, 19.3f, 22.1f, 20.2f},
+                  .plates = 2,
+                  .screws = 14});
   WriteMechanism(database, hinged, atlas.id, {"Μεντεσές φύλλου", "AT-210", 3.2f, {{1, 3}, {6, 6}}});
-  WriteMechanism(database, hinged, atlas.id, {"Κλειδαριά πόρτας", "AT-700", 42, {{7, 1}, {8, 1}}});
+  WriteMechanism(database, hinged, atlas.id,
+                 {.name = "Κλειδαριά πόρτας",
+                  .code = "AT-700",
+                  .price = 42,
+                  .pieces = {{7, 1}, {8, 1}},
+                  .colour_prices = {44, 44, 49},
+                  .plates = 1,
+                  .security_plates = 1,
+                  .screws = 6});
   WriteMechanism(database, hinged, atlas.id, {"Ψαλίδι λοξού φύλλου", "AT-915", 27.5f, {{15, 1}}});
   WriteMechanismGroup(database, atlas.id, "Κρυφός μηχανισμός",
                       {{.code = "AT-K1",
@@ -63,8 +77,13 @@ void WriteMechanisms(const Connection& database) {
   const bool sliding = true;
   WriteMechanism(database, sliding, atlas.id, {"Ράουλο διπλό", "AS-20", 4.6f, {{0, 4}, {1, 2}}});
   WriteMechanism(database, sliding, atlas.id,
-                 {"Κλείστρο χούφτας", "AS-31", 7.9f, {{0, 2}, {8, 3}}});
+                 {.name = "Κλείστρο χούφτας",
+                  .code = "AS-31",
+                  .price = 7.9f,
+                  .pieces = {{0, 2}, {8, 3}},
+                  .colour_prices = {8.3f, 8.3f}});
   WriteMechanism(database, sliding, atlas.id, {"Ανασηκούμενος μηχανισμός", "AS-HS", 96, {{13, 1}}});
+  WriteMechanism(database, sliding, 2, {"Ράουλο μονό", "OR-S2", 3.9f, {{0, 2}}});
   WriteMechanism(database, sliding, kFoldingDoorKey + atlas.id,
                  {"Οδηγός φυσούνας", "AF-3", 58, {{0, 1}, {1, 1}}});
   WriteMechanism(database, sliding, kFoldingDoorKey + atlas.id,

@@ -181,8 +181,10 @@ void Form9::SaveShutterMaterial() {
   material["NomID"] = currency_.Id();
   material["EkpID"] = discount_.Id();
   for (const auto& [box, column] : kNumbers) {
-    // A drive's fourth number is its axle, whatever the box holds.
+    // A drive's fourth number is its axle, whatever number the box holds; one that holds none is
+    // refused like the other three.
     if (box == kNumber4 && !axles_) {
+      RequireNumber(Text1[box].Text(), Text1[box].FieldName());
       material[column] = Combo4.SelectedData();
     } else {
       Store(material[column], Text1[box]);

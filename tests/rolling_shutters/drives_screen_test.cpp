@@ -62,6 +62,32 @@ TEST_F(ShutterDrivesScreen, SavesADriveWithItsAxleAndTheSeriesThatTheListShows) 
   EXPECT_EQ(StoredRow(kTable, drive).RawText("Perigrafi"), "Motor");
 }
 
+// A drive stores its axle choice, not the fourth box; still the box must hold a number.
+TEST_F(ShutterDrivesScreen, RefusesADrivesFourthBoxThatHoldsNoNumber) {
+  const int drive = Add(kDrive, "Motor");
+  OpenFromMenu(MenuButton::kShutterDrives);
+  Type("Text1(0)", "Motor, renamed");
+  Type("Text1(7)", "x");
+  ExpectMessage("«special 2»");
+  Click("Command3");
+  EXPECT_EQ(StoredRow(kTable, drive).RawText("Perigrafi"), "Motor");
+  EXPECT_EQ(TextOf("Text1(7)"), "x");
+}
+
+TEST_F(ShutterDrivesScreen, SelectsTheNameOfANewDriveAndTheTextOfABoxThatGetsTheFocus) {
+  Add(kDrive, "Motor", {{"KodikosXX", "M-20"}});
+  OpenFromMenu(MenuButton::kShutterDrives);
+  ClickAt(FindWidget("Text1(0)"), {5, 5});
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(FrontScreen().focusWidget(), &FindWidget("Text1(1)"));
+  EXPECT_EQ(Find<TextBox>("Text1(1)").selectedText(), "M-20");
+
+  ExpectMessage("Add new", Answer::kYes);
+  Click("Command1");
+  EXPECT_EQ(FrontScreen().focusWidget(), &FindWidget("Text1(0)"));
+  EXPECT_EQ(Find<TextBox>("Text1(0)").selectedText(), "RollDorvo_02");
+}
+
 TEST_F(ShutterDrivesScreen, ShowsNoneOfTheDriveBeforeWhereADriveHoldsNoNumber) {
   Add(kDrive, "Priced", {{"Axia", 58.5}, {"Dia1", 35}, {"Dia2", 2}, {"Dia3", 3}});
   Add(kDrive, "Unpriced",

@@ -1,3 +1,5 @@
+#include "louvred_shutters/hinges_screen.h"
+
 #include "core/rates.h"
 #include "support/screen_test.h"
 
@@ -239,6 +241,15 @@ TEST_F(LouvreHingesScreen, ActsOnTheRowThatTheKeyboardChose) {
   EXPECT_EQ(TextOf("Text1(0)"), "First");
   Click("ve(0)");
   EXPECT_EQ(TextOf("Text1(0)"), "First");
+}
+
+TEST_F(LouvreHingesScreen, GivesTheCodesOfTheCompanysHingesForTheCodeList) {
+  const int coded = AddHinge("Coded");
+  AddHinge("Uncoded", {{"Kodikos", " "}});
+  AddRow(kTable, {{"Etairia", 1}, {"onoma", "Elsewhere"}, {"Kodikos", "E-1"}});
+  Open();
+  const auto codes = dynamic_cast<const Form34&>(FrontScreen()).LoadHingeCodes();
+  EXPECT_THAT(codes, ElementsAre(std::pair<QString, int>("C-Coded", coded)));
 }
 
 TEST_F(LouvreHingesScreen, DoesNothingWithoutACompany) {

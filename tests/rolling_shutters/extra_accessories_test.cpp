@@ -32,7 +32,7 @@ class ExtraAccessoryFrame : public ScreenTest {
   ExtraAccessoryFrame() {
     AddCompany(CatalogueKind::kRollingShutters, kCompany, "Shade", {ActiveSeries("Box 185")});
     hood_ = AddAccessory("Hood", "H-1");
-    AddAccessory("Elsewhere", "E-1", 2);
+    elsewhere_ = AddAccessory("Elsewhere", "E-1", 2);
     cap_ = AddAccessory("Cap", "C-1");
     box_ = AddRow("R_Koutia", {{"Etairia", kCompany}, {"Perigrafi", "Box"}});
   }
@@ -52,7 +52,7 @@ class ExtraAccessoryFrame : public ScreenTest {
     Click("Command3");
     return StoredRow("R_Koutia", box_).RawText("ExKoutiKinisis");
   }
-  int hood_ = 0, cap_ = 0, box_ = 0;
+  int hood_ = 0, elsewhere_ = 0, cap_ = 0, box_ = 0;
 };
 
 TEST_F(ExtraAccessoryFrame, ShowsEachEntryOnItsOwnAndWritesBackWhatItCannotLookUp) {
@@ -78,6 +78,16 @@ TEST_F(ExtraAccessoryFrame, ShowsEachEntryOnItsOwnAndWritesBackWhatItCannotLookU
   EXPECT_EQ(TextOf("PopTem1"), "3");
   Click("Command6");
   EXPECT_EQ(Saved(), "");
+}
+
+TEST_F(ExtraAccessoryFrame, KeepsAnAccessoryThatThePickerDoesNotOffer) {
+  OpenBox(Entry(2, elsewhere_));
+  EXPECT_THAT(Entries("PopList3"), ElementsAre("2 X Elsewhere - [E-1]"));
+  Choose("PopUpExart", "Hood - [H-1]");
+  Choose("PopList3", 0);
+  EXPECT_EQ(TextOf("PopUpExart"), "Cap - [C-1]");
+  EXPECT_EQ(TextOf("PopTem1"), "2");
+  EXPECT_EQ(Saved(), Entry(2, elsewhere_));
 }
 
 TEST_F(ExtraAccessoryFrame, ReadsAListWithDoubleAtSignsAsEmpty) {

@@ -47,7 +47,13 @@ TEST_F(LouvreAccessoriesScreen, ListsTheCompanysAccessoriesUnderThePictogramsAnd
               ElementsAre("5", "", "10", "", "3"));
   EXPECT_EQ(grid.Text(2, 3), "1");
   EXPECT_EQ(grid.Text(1, 0), "0001");
-  for (int column = 2; column <= 6; ++column) EXPECT_FALSE(grid.Style(0, column).picture.isNull());
+  EXPECT_NEAR(grid.ColWidth(0), 700, 15);  // in twips, to the pixel
+  EXPECT_NEAR(grid.ColWidth(1), 6000, 15);
+  for (int column = 2; column <= 6; ++column) {
+    EXPECT_FALSE(grid.Style(0, column).picture.isNull());
+    EXPECT_NEAR(grid.ColWidth(column), 800, 15);
+    EXPECT_TRUE(grid.ColAlignment(column) & Qt::AlignHCenter);
+  }
   EXPECT_EQ(grid.CurrentRow(), 2);
 
   Click("Command1");

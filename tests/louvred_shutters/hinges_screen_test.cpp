@@ -56,6 +56,10 @@ TEST_F(LouvreHingesScreen, ListsTheCompaniesThatSupplyHingesAndNamesTheirLampasT
   EXPECT_THAT(Entries("Combo1(3)"), ElementsAre("Any", "Normal", "Flush"));
   Choose("Combo1(0)", "Hinges");
   EXPECT_THAT(Entries("Combo1(1)"), ElementsAre("Any", "Single", "Double"));
+  const Grid& grid = Find<Grid>("MSFlexGrid1");
+  EXPECT_NEAR(grid.ColWidth(1), 7000, 15);  // to the pixel
+  EXPECT_FALSE(grid.Style(0, 6).picture.isNull());
+  EXPECT_FALSE(Find<ImageBox>("Image1(0)").Picture().isNull());
 
   AddHinge("A");
   Choose("Combo1(2)", "Window");

@@ -247,6 +247,16 @@ TEST_F(LouvreHingesScreen, ActsOnTheRowThatTheKeyboardChose) {
   EXPECT_EQ(TextOf("Text1(0)"), "First");
 }
 
+TEST_F(LouvreHingesScreen, LeavesTheCellOfAMissingPictogramEmpty) {
+  ASSERT_TRUE(QFile::remove(DataFolder() + "/ppic/Micro2/ptz3.BMP"));
+  Open();
+  const Grid& grid = Find<Grid>("MSFlexGrid1");
+  EXPECT_TRUE(grid.Style(0, 4).picture.isNull());
+  EXPECT_FALSE(grid.Style(0, 5).picture.isNull());
+  Click("Command3");
+  EXPECT_TRUE(Find<ImageBox>("Image1(2)").Picture().isNull());
+}
+
 TEST_F(LouvreHingesScreen, GivesTheCodesOfTheCompanysHingesForTheCodeList) {
   const int coded = AddHinge("Coded");
   AddHinge("Uncoded", {{"Kodikos", " "}});

@@ -30,6 +30,7 @@ enum {
   kLouvreSeries,
   kFoldingDoorSeries,
   kTypeSSeries,
+  kDiscontinuedHingedSeries,
 };
 
 /// The `ID` of the row with this code. Codes are unique in each table of the sample.

@@ -191,6 +191,7 @@ void WriteDrivesAndAxles(const Connection& database, const Suppliers& suppliers)
              {{"Etairia", suppliers.shutters.id},
               {"Eidos", row.kind},
               {"KodikosXX", row.code},
+              {"StoreXX", "A" + QString(row.code).remove('-')},
               {"Perigrafi", row.name},
               {"Axia", row.price},
               {"NomID", kEuro},

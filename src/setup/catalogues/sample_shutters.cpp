@@ -55,9 +55,9 @@ void WriteShutterBoxes(const Connection& database, const Suppliers& suppliers) {
            {{"ΕΧΑΡΤΙΜΑΤΑ", ExtraAccessories(database, {{"RA-60", 2}})}});
 }
 
-/// The aluminium company builds the louvred shutters of two of its series.
+/// The aluminium company builds louvred shutters for its plain hinged series and for two others.
 void WriteLouvredShutterSettings(const Connection& database, const Suppliers& suppliers) {
-  for (const int series : {kHingedWithLouvresSeries, kLouvreSeries}) {
+  for (const int series : {kHingedSeries, kHingedWithLouvresSeries, kLouvreSeries}) {
     const bool flush = series == kLouvreSeries;
     WriteRow(database.Get("Pantzouria", (suppliers.aluminium.id - 1) * 40 + series),
              {{"PataeiFyllo", !flush},
@@ -148,10 +148,20 @@ void WriteLouvredShutterHinges(const Connection& database) {
   }
 }
 
+/// The series of an infill as its editor writes them: a series without a name is never unticked.
+QString InfillSeries(const Suppliers& suppliers, const std::vector<int>& ticked) {
+  std::vector<int> series = ticked;
+  for (int unnamed = std::ssize(suppliers.aluminium.series) + 1; unnamed <= kMostSeries;
+       ++unnamed) {
+    series.push_back(unnamed);
+  }
+  return PackPositions(kMostSeries, series);
+}
+
 void WriteLouvredShutterInfills(const Connection& database, const Suppliers& suppliers) {
   const auto profile = [&](const char* code) { return IdOf(database, "PROFIL", code); };
   const QString every_series(kMostSeries, '1');
-  const QString hinged_with_louvres = PackPositions(kMostSeries, {kHingedWithLouvresSeries});
+  const QString hinged_with_louvres = InfillSeries(suppliers, {kHingedWithLouvresSeries});
   WriteRow(database.AddNew("Pantz_Gemismata"), {{"Etairia", suppliers.aluminium.id},
                                                 {"Perigrafi", "Σταθερό φυλλαράκι με πηχάκι"},
                                                 {"Typos", 0},
@@ -169,6 +179,14 @@ void WriteLouvredShutterInfills(const Connection& database, const Suppliers& sup
                                                 {"Pros_Dexia", profile("K-4563")},
                                                 {"Skal_Aristera", profile("K-4561")},
                                                 {"seires", every_series}});
+  WriteRow(database.AddNew("Pantz_Gemismata"),
+           {{"Etairia", suppliers.aluminium.id},
+            {"Perigrafi", "Κινητές περσίδες"},
+            {"Typos", 1},
+            {"Fyl_ID", profile("K-4071")},
+            {"Pros_Pano", profile("K-4561")},
+            {"Pros_kato", profile("K-4561")},
+            {"seires", InfillSeries(suppliers, {kHingedWithLouvresSeries, kLouvreSeries})}});
 }
 
 }  // namespace

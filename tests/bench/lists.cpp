@@ -71,6 +71,11 @@ std::vector<LongList> LongLists() {
                        "where Etairia = %1 and SeOmadaAA < 2")
                    .arg(kListedCompany)),
       // The company is the first of the list, and so chosen when the screen opens.
+      MakeList("1,000 louvred-shutter accessories", MenuButton::kLouvreAccessories,
+               ByFirstEntry("Combo1(0)"), kListedLouvreAccessories,
+               QString("select ID, onoma, Domika from Pantz_Exartimata where Etairia = %1")
+                   .arg(kListedCompany)),
+      // So is this one.
       MakeList("1,000 panels", MenuButton::kPanels, ByFirstEntry("Combo3"), kListedPanels,
                QString("select ID, Kodikos, Perirafi, Paxos from PANEL "
                        "where Etairia = %1 and Eidos = %2")

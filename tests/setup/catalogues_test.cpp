@@ -5,6 +5,7 @@
 #include "setup/catalogues/large_catalogue.h"
 #include "setup/suite_setup.h"
 #include "support/screen_test.h"
+#include "whole/database_check.h"
 
 namespace lumivar::test {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(Catalogues, ANewMainDatabaseCanHoldTheSample) {
   ExpectLinksStayInTheirCompany(sample);
 }
 
-TEST_F(Catalogues, TheThinnedLargeOneKeepsItsLongLists) {
+TEST_F(Catalogues, TheThinnedLargeOneKeepsItsLongListsAndItsLayouts) {
   using namespace large_catalogue;
   const Connection large = suite.Connect(kMainDatabase);
   Fill(large, OtherRows::kATenth);
@@ -67,8 +68,11 @@ TEST_F(Catalogues, TheThinnedLargeOneKeepsItsLongLists) {
             kFoldingDoorMechanisms);
   EXPECT_EQ(large.Count(Query("My_MixOmades").Where("Etairia = ?", kListedCompany)),
             kMechanismGroups);
+  EXPECT_EQ(large.Count(Query("Pantz_Exartimata").Where("Etairia = ?", kListedCompany)),
+            kListedLouvreAccessories);
   EXPECT_NE(UnpackColourSlots(large.Get("PROFIL", 2'900).RawText("Xromata")).back().code, "");
   ExpectLinksStayInTheirCompany(large);
+  EXPECT_THAT(DatabaseCheck(suite.Root() + kDataFolder).PackingFaults(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ NewCompany Company(int id) {
 std::vector<AccessoryLink> WriteAccessories(const Connection& database, int company,
                                             RowCounts counts) {
   std::vector<AccessoryLink> links;
-  for (int row = 0; row < counts.all; ++row) {
+  const int rolling_shutters = company <= kRollingShutterCompanies ? kRollingShutterAccessories : 0;
+  for (int row = 0; row < counts.all - rolling_shutters; ++row) {
     const AccessoryCategory category =
         row < counts.listed ? kListedCategory : kOtherCategories[row % std::size(kOtherCategories)];
     const QString code = Code("E", company, row);
@@ -159,10 +160,12 @@ NewFields PanelRows() {
 
 void WriteMechanisms(const Connection& database, int company, OtherRows other_rows) {
   const int share = company == kListedCompany || other_rows == OtherRows::kAll ? 1 : 10;
+  // A supplier of louvred-shutter hinges too, of three lampas types (large_shutters.cpp).
   WriteMechanismCompany(database, {.id = company,
                                    .name = "Μηχανισμοί " + Format(company, "00"),
                                    .opening_modes = {"Ανοιγόμενο", "Ανακλινόμενο"},
                                    .closing_modes = {"Χούφτα", "Χερούλι"},
+                                   .lampas_types = {"Απλή", "Διπλή", "Τριπλή"},
                                    .colours = {"Λευκοί", "Καφέ", "Μαύροι"}});
   const auto mechanism = [company](const char* prefix, int row) {
     const QString code = Code(prefix, company, row);
@@ -261,6 +264,7 @@ void Fill(const Connection& database, OtherRows other_rows) {
   }
   WriteNetCompany(database);
   WritePanels(database, other_rows);
+  WriteShutterParts(database, other_rows);
   WriteSpecialMechanisms(database, other_rows);
   WriteGlasses(database);
   transaction.Commit();

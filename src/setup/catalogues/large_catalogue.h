@@ -50,11 +50,25 @@ constexpr int kSlidingMechanisms = 400;
 constexpr int kFoldingDoorMechanisms = 100;
 constexpr int kListedMechanisms = kHingedMechanisms - kMechanismGroups * (kMembersPerGroup - 1);
 
+/// The louvred-shutter accessories of the listed company; the other profile companies have tens.
+constexpr int kListedLouvreAccessories = 1'000;
+/// Of louvred-shutter infills of each profile company, hinges of each mechanism company, and boxes,
+/// drives and axles of each rolling-shutter company.
+constexpr int kShutterPartsPerCompany = 30;
+/// Rolling-shutter companies 1 to 3, each with three accessories for its boxes, three for its
+/// drives and three for its axles. They are counted among the accessories of each company, so that
+/// a profile company of the same number has that many fewer of its own.
+constexpr int kRollingShutterCompanies = 3;
+constexpr int kRollingShutterAccessories = 9;
+
 /// How many of the profiles and accessories outside the two long lists are there.
 enum class OtherRows { kAll, kATenth };
 
 /// Into a database that Fill is filling.
 void WriteSpecialMechanisms(const Connection& database, OtherRows other_rows);
+
+/// The rolling-shutter and louvred-shutter parts, of large_shutters.cpp.
+void WriteShutterParts(const Connection& database, OtherRows other_rows);
 
 /// Fills a materials database that holds only its delivered rows.
 void Fill(const Connection& database, OtherRows other_rows = OtherRows::kAll);

@@ -30,9 +30,11 @@ void TypeQuantityGrid::Fill(const std::vector<Entry>& entries) {
   std::vector<QStringList> rows;
   rows.reserve(entries.size());
   for (const Entry& entry : entries) {
-    QStringList texts = {Format(entry.id, "0000"), entry.description};
+    QStringList texts;
+    texts.reserve(kFirstTypeColumn + std::ssize(entry.quantities));
+    texts << Format(entry.id, "0000") << entry.description;
     for (const int quantity : entry.quantities) {
-      texts << (quantity > 0 ? Format(quantity, "0") : QString());
+      texts << (quantity > 0 ? NumberText(quantity) : QString());
     }
     rows.push_back(std::move(texts));
   }

@@ -18,6 +18,7 @@ QString PackTypeQuantities(const TypeQuantities& quantities, const QString& fiel
 TypeQuantities UnpackTypeQuantities(const QString& packed, int types) {
   SlotReader reader(packed);
   TypeQuantities quantities;
+  quantities.reserve(types);
   for (int type = 1; type <= types; ++type) quantities.push_back(reader.Integer("000"));
   return quantities;
 }

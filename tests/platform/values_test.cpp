@@ -84,6 +84,17 @@ TEST(Slots, WhatIsMissingOrUnreadableReadsAsNothing) {
   EXPECT_EQ(slots.Text(5), "");
 }
 
+TEST(Slots, DigitsAloneReadAsAnyOtherNumber) {
+  SlotReader slots("007 12-3xx+561234567890123456789007");
+  EXPECT_EQ(slots.Integer("000"), 7);
+  EXPECT_EQ(slots.Integer("000"), 12);  // the blank is trimmed, as in a typed number
+  EXPECT_EQ(slots.Integer("00"), -3);
+  EXPECT_EQ(slots.Number("00"), 0);
+  EXPECT_EQ(slots.Integer("000"), 56);
+  EXPECT_EQ(slots.Number(std::string(20, '0')), 12345678901234567890.0);
+  EXPECT_EQ(slots.Integer("00000"), 7);  // cut short by the end
+}
+
 TEST(Errors, TranslateTheirKeysButNotTheirData) {
   const Error error("%1 and %2", {"50%2", "~key"});
   EXPECT_EQ(error.Message([](const QString& key) { return "<" + key + ">"; }), "<50%2 and <key>>");

@@ -73,6 +73,18 @@ QString SlotReader::Raw(int width) {
 QString SlotReader::Text(int width, QChar fill) { return Trim(Raw(width)).remove(fill); }
 
 std::optional<double> SlotReader::TryNumber(std::string_view mask) {
+  // Most slots hold digits alone, and long lists read thousands of them: those are read in place.
+  constexpr size_t kExactDigits = 15;
+  const size_t width = std::clamp(static_cast<int>(mask.size()), 0, Remaining());
+  const auto first = packed_.begin() + static_cast<std::ptrdiff_t>(next_);
+  const auto last = first + static_cast<std::ptrdiff_t>(width);
+  if (width > 0 && width <= kExactDigits &&
+      std::all_of(first, last, [](char32_t c) { return c >= U'0' && c <= U'9'; })) {
+    next_ += width;
+    double number = 0;
+    for (auto digit = first; digit != last; ++digit) number = number * 10 + (*digit - U'0');
+    return number;
+  }
   return ParseNumber(Raw(static_cast<int>(mask.size())));
 }
 

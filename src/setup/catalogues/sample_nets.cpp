@@ -64,6 +64,7 @@ void WriteNets(const Connection& database, const Suppliers& suppliers) {
     WriteRow(database.AddNew("Sites_Ex"), {{"Etairia", company},
                                            {"onoma", accessory.description},
                                            {"Kodikos", accessory.code},
+                                           {"Store", QString(accessory.code) + "-A"},
                                            {"Axia", accessory.price},
                                            {"Domika", PackDomika(accessory.pieces)},
                                            {"num3", accessory.pieces.back()},
@@ -89,7 +90,10 @@ void WriteNets(const Connection& database, const Suppliers& suppliers) {
             {"sx5_TafMETA", 1200},
             {"sx5_Pani_ID", id("SP-20", "SitesX")},
             {"sx5_Aeras1", 3.5},
-            {"sx5_Aeras2", 8}});
+            {"sx5_Aeras2", 8},
+            // A fixed net of the same frame, with the stainless mesh.
+            {"sx4_Kasa_ID", id("S-6006")},
+            {"sx4_Pani_ID", id("SP-31", "SitesX")}});
 }
 
 }  // namespace lumivar::sample_catalogue

@@ -19,6 +19,7 @@ QString KindFlags(int entries, const std::vector<int>& ticked) {
 /// A line of a design's bill of materials, by the item's code.
 struct BillLine {
   int design;  ///< its `ID` in the drawings database
+  int series;  ///< of the aluminium company; an accessory line belongs to the design alone
   int section;
   const char* item;
   int base;
@@ -35,7 +36,7 @@ void WriteLine(const Connection& database, const BillLine& line, bool accessory)
   WriteRow(database.AddNew("VareosYlika"),
            {{"ArKataskevis", line.design},
             {"Etairia", 1},
-            {"Seira", accessory ? 0 : kHingedSeries},
+            {"Seira", accessory ? 0 : line.series},
             {"VaEidos", accessory ? item.Integer("Eidos") : 0},
             {"EidosKata", line.section},
             {"IDitem", item.Id()},
@@ -51,29 +52,45 @@ void WriteLine(const Connection& database, const BillLine& line, bool accessory)
 
 void WriteSpecialConstructions(const Connection& database) {
   // The designs that set-up puts into a new drawings database, by `ID`.
-  enum { kArchedWindow = 1, kTriangle = 2, kTrapezium = 4, kPentagon = 6, kArchedDoor = 7 };
+  enum {
+    kArchedWindow = 1,
+    kTriangle,
+    kTrapezium = 4,
+    kRoundFanlight,
+    kPentagon,
+    kArchedDoor,
+  };
   enum { kHeight = 0, kWidth = 2, kHalfWidth = 4, kNone = 99 };
+  enum { kWindowUnit, kNet, kLouvredShutter };
+  constexpr int kPlain = kHingedSeries;
+  constexpr int kThermal = kThermalHingedSeries;
   const BillLine profiles[] = {
-      {kArchedWindow, 0, "K-4501", kWidth, 0, 1, 45, 45},
-      {kArchedWindow, 0, "K-4501", kHeight, 0, 2, 90, 45},
-      {kArchedWindow, 0, "K-4511", kWidth, 36, 1, 45, 45},
-      {kArchedWindow, 0, "K-0141", kWidth, 80, 2, 45, 45},
-      {kTriangle, 0, "K-4501", kWidth, 0, 3, 45, 45},
-      {kTriangle, 0, "K-0142", kWidth, 60, 3, 45, 45},
-      {kTrapezium, 0, "K-4502", kWidth, 0, 2, 90, 90},
-      {kTrapezium, 0, "K-4502", kHeight, 0, 2, 90, 90},
-      {kTrapezium, 0, "K-4521", kHeight, 52, 1, 90, 90},
-      {kPentagon, 0, "K-4504", kWidth, 0, 5, 54, 54},
-      {kPentagon, 2, "K-4001", kHeight, 0, 2, 90, 90},
-      {kArchedDoor, 0, "K-4503", kHeight, 0, 2, 90, 45},
-      {kArchedDoor, 0, "K-4512", kHalfWidth, 40, 2, 45, 45},
-      {kArchedDoor, 1, "K-0161", kHeight, 10, 2, 90, 90},
+      {kArchedWindow, kPlain, kWindowUnit, "K-4501", kWidth, 0, 1, 45, 45},
+      {kArchedWindow, kPlain, kWindowUnit, "K-4501", kHeight, 0, 2, 90, 45},
+      {kArchedWindow, kPlain, kWindowUnit, "K-4511", kWidth, 36, 1, 45, 45},
+      {kArchedWindow, kPlain, kWindowUnit, "K-0141", kWidth, 80, 2, 45, 45},
+      {kArchedWindow, kThermal, kWindowUnit, "K-6201", kWidth, 0, 1, 45, 45},
+      {kArchedWindow, kThermal, kWindowUnit, "K-6201", kHeight, 0, 2, 90, 45},
+      {kArchedWindow, kThermal, kWindowUnit, "K-6211", kWidth, 42, 1, 45, 45},
+      {kTriangle, kPlain, kWindowUnit, "K-4501", kWidth, 0, 3, 45, 45},
+      {kTriangle, kPlain, kWindowUnit, "K-0142", kWidth, 60, 3, 45, 45},
+      {kTrapezium, kPlain, kWindowUnit, "K-4502", kWidth, 0, 2, 90, 90},
+      {kTrapezium, kPlain, kWindowUnit, "K-4502", kHeight, 0, 2, 90, 90},
+      {kTrapezium, kPlain, kWindowUnit, "K-4521", kHeight, 52, 1, 90, 90},
+      {kRoundFanlight, kPlain, kWindowUnit, "K-4501", kWidth, 0, 2, 90, 90},
+      {kRoundFanlight, kPlain, kWindowUnit, "K-0142", kWidth, 40, 2, 90, 90},
+      {kPentagon, kPlain, kWindowUnit, "K-4504", kWidth, 0, 5, 54, 54},
+      {kPentagon, kPlain, kLouvredShutter, "K-4001", kHeight, 0, 2, 90, 90},
+      {kArchedDoor, kPlain, kWindowUnit, "K-4503", kHeight, 0, 2, 90, 45},
+      {kArchedDoor, kPlain, kWindowUnit, "K-4512", kHalfWidth, 40, 2, 45, 45},
+      {kArchedDoor, kPlain, kNet, "K-0161", kHeight, 10, 2, 90, 90},
   };
   for (const BillLine& line : profiles) WriteLine(database, line, false);
   const BillLine accessories[] = {
-      {kArchedWindow, 0, "LP-101", kWidth, 10, 1},
-      {kArchedWindow, 0, "GS-451", kNone, 9999, 4},
-      {kArchedDoor, 0, "LP-102", kHeight, 0, 2},
+      {kArchedWindow, 0, kWindowUnit, "LP-101", kWidth, 10, 1},
+      {kArchedWindow, 0, kWindowUnit, "GS-451", kNone, 9999, 4},
+      {kRoundFanlight, 0, kWindowUnit, "LP-101", kWidth, 0, 2},
+      {kArchedDoor, 0, kWindowUnit, "LP-102", kHeight, 0, 2},
   };
   for (const BillLine& line : accessories) WriteLine(database, line, true);
 
@@ -90,20 +107,32 @@ void WriteSpecialConstructions(const Connection& database) {
   const int oval_bead = IdOf(database, "PROFIL", "K-0142");
   const QStringList names(kDesignRows, "deduction");
   const DesignRowDigits ones = {1, 1, 1, 1, 1, 1, 1, 1};
-  WriteRow(database.Get("VareosParam", SpecialSettingsId(1, kHingedSeries)),
-           {{"GenParVar", packed_blocks},
-            {"TzamiaEos", PackGlassRangeEnds({20, 30, 40, 50, 60, 70, 99}, "end")},
-            {"PareToPix", PackGlassRangeBeads({plain_bead, plain_bead, plain_bead, oval_bead,
-                                               oval_bead, oval_bead, oval_bead},
-                                              "bead")},
-            {"AfairYalosis1", PackDesignRows({12, 12, 10.5, 8, 12, -2, 0, 0}, true, names)},
-            {"AfairYalosis2", PackDesignRows({12, 14, 10.5, 8, 12, 14, 0, 0}, false, names)},
-            {"AfairPatouras", PackDesignRows({6, 6, 6, 6, 6, 6, 0, 0}, false, names)},
-            {"Ptext1", PackDesignRowsAndDigits({6, 6, 6, 6, 6, 6, 0, 0}, {1, 1, 2, 1, 1, 2, 1, 1},
-                                               names, names)},
-            {"Ptext2", PackDesignRowsAndDigits({35, 20, 48, 30, 62, 85, 0, 0}, ones, names, names)},
-            {"Ptext3", PackDesignCharges({12.5, 8, 15, 10, 22, 30, 0, 0}, names)},
-            {"num1", 0}});
+  // The thermal series is glazed deeper, with the same beads.
+  const struct {
+    int series;
+    DesignRowValues first_glazing;
+    DesignRowValues second_glazing;
+  } settings[] = {
+      {kPlain, {12, 12, 10.5, 8, 12, -2, 0, 0}, {12, 14, 10.5, 8, 12, 14, 0, 0}},
+      {kThermal, {14, 14, 12.5, 10, 14, 0, 0, 0}, {14, 16, 12.5, 10, 14, 16, 0, 0}},
+  };
+  for (const auto& series : settings) {
+    WriteRow(
+        database.Get("VareosParam", SpecialSettingsId(1, series.series)),
+        {{"GenParVar", packed_blocks},
+         {"TzamiaEos", PackGlassRangeEnds({20, 30, 40, 50, 60, 70, 99}, "end")},
+         {"PareToPix", PackGlassRangeBeads({plain_bead, plain_bead, plain_bead, oval_bead,
+                                            oval_bead, oval_bead, oval_bead},
+                                           "bead")},
+         {"AfairYalosis1", PackDesignRows(series.first_glazing, true, names)},
+         {"AfairYalosis2", PackDesignRows(series.second_glazing, false, names)},
+         {"AfairPatouras", PackDesignRows({6, 6, 6, 6, 6, 6, 0, 0}, false, names)},
+         {"Ptext1", PackDesignRowsAndDigits({6, 6, 6, 6, 6, 6, 0, 0}, {1, 1, 2, 1, 1, 2, 1, 1},
+                                            names, names)},
+         {"Ptext2", PackDesignRowsAndDigits({35, 20, 48, 30, 62, 85, 0, 0}, ones, names, names)},
+         {"Ptext3", PackDesignCharges({12.5, 8, 15, 10, 22, 30, 0, 0}, names)},
+         {"num1", 0}});
+  }
 }
 
 void WriteMachines(const Connection& database) {

@@ -246,9 +246,11 @@ void Form23::ColourPiecesBox(int category) { lumivar::ColourPiecesBox(Text3[cate
 void Form23::ApplyWeightsRule() {
   const std::optional<bool> shown = WeightsPanelShown(Text3);
   if (!shown) return;
-  // The sash panel then reads as a weights panel.
+  // The sash panel then reads as a weights panel, and its boxes stand beside weight classes, not
+  // opening modes.
   Frame12[4].SetVisible(*shown);
   Frame13.SetVisible(*shown);
+  Frame6.SetCaption(*shown ? QString() : Translate("Tropoi"));
   if (*shown) Check3[1].SetValue(1);
 }
 

@@ -219,6 +219,24 @@ TEST_F(MechanismScreens, SlidingAndFoldingDoorMechanismsKeepTheirMarksAndPositio
   EXPECT_EQ(added.Integer("NomID"), 0);
 }
 
+TEST_F(MechanismScreens, EachHeadingOfAGroupsMembersStandsOverItsColumn) {
+  OpenHinged();
+  Click("Command4");
+  const auto heading = [](const QString& caption) {
+    for (const Label* label : FrontScreen().findChildren<Label*>()) {
+      if (label->Caption() == caption) return label->mapTo(&FrontScreen(), QPoint()).x();
+    }
+    return -1;
+  };
+  const std::pair<const char*, const char*> columns[] = {{"Price", "Text4(0)"},
+                                                         {"Strike plates", "Text5(0)"},
+                                                         {"Screw", "Text6(0)"},
+                                                         {"+TEM", "Text6(14)"}};
+  for (const auto& [caption, box] : columns) {
+    EXPECT_EQ(heading(caption), FindWidget(box).mapTo(&FrontScreen(), QPoint()).x()) << caption;
+  }
+}
+
 TEST_F(MechanismScreens, AGroupWritesItsMembersOrNothing) {
   OpenHinged();
   Click("Command4");

@@ -382,6 +382,16 @@ TEST_F(Forms, TheLayoutCheckFindsWhatIsClippedOrOutside) {
                                                                 "Combo has a clipped caption"));
 }
 
+TEST_F(Forms, TheLayoutCheckFindsAHeadingOverNoColumn) {
+  auto& table = *new Frame;
+  table.setParent(&form.Surface());
+  table.Lay(Table({{Heading("Code"), Span(Heading("Price"), 2), {}, Heading("Screw")},
+                   {*new TextBox, *new TextBox, *new TextBox, *new TextBox}}));
+  table.show();
+  Settle();
+  EXPECT_THAT(LayoutFaults(form), testing::Contains("the heading «Screw» stands over no column"));
+}
+
 TEST_F(Forms, TheLayoutCheckFindsKeysThatShowInsteadOfTheirTexts) {
   form.Button.SetCaption("~Neo");  // never translated
   form.Check.SetCaption("Epistrofi");

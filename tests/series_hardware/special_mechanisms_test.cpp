@@ -140,6 +140,10 @@ TEST_F(SpecialMechanisms, AnEditedOneShowsWhatIsStoredAndRefusesWhatDoesNotFit) 
   EXPECT_EQ(TextOf("Text3(11)"), "1");
   EXPECT_TRUE(Find<CheckBox>("Check3(1)").Ticked());  // the weights rule ticks sash 2
   EXPECT_TRUE(IsShown("Frame13"));
+  EXPECT_EQ(TextOf("Frame6"), "");  // its boxes stand beside weight classes now
+  Type("Text3(11)", "0");
+  EXPECT_EQ(TextOf("Frame6"), "Opening modes");
+  Type("Text3(11)", "1");
   EXPECT_EQ(TextOf("Label8"), "Hidden set");
   EXPECT_FALSE(Find<TextBox>("Text2(0)").isEnabled());
   EXPECT_EQ(TextOf("Combo4(0)"), "");  // a currency that is not offered is kept

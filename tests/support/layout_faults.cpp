@@ -1,5 +1,6 @@
 #include "support/layout_faults.h"
 
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLayout>
 #include <QTabBar>
@@ -159,6 +160,26 @@ QStringList ShownTexts(Control& control) {
   return texts;
 }
 
+/// A label in the first row of a table, over a column in which no other row has anything: a
+/// heading that names no column, or one that stands over the wrong one.
+void FindLoneHeadings(const QLayout& layout, QStringList& faults) {
+  if (const auto* grid = qobject_cast<const QGridLayout*>(&layout); grid && grid->rowCount() > 1) {
+    for (int column = 0; column < grid->columnCount(); ++column) {
+      QLayoutItem* top = grid->itemAtPosition(0, column);
+      const auto* heading = top ? dynamic_cast<const Label*>(top->widget()) : nullptr;
+      if (!heading || !heading->isVisible() || heading->Caption().isEmpty()) continue;
+      bool below = false;
+      for (int row = 1; row < grid->rowCount() && !below; ++row) {
+        below = grid->itemAtPosition(row, column) != nullptr;
+      }
+      if (!below) faults << "the heading «" + heading->Caption() + "» stands over no column";
+    }
+  }
+  for (int i = 0; QLayoutItem* item = layout.itemAt(i); ++i) {
+    if (item->layout()) FindLoneHeadings(*item->layout(), faults);
+  }
+}
+
 }  // namespace
 
 QStringList LayoutFaults(Form& screen) {
@@ -188,6 +209,7 @@ QStringList LayoutFaults(Form& screen) {
     if (!CaptionFits(widget)) faults << name + " has a clipped caption";
     if (IsSqueezed(widget)) faults << name + " is too small for its contents";
     if (IsCutOff(widget, screen)) faults << name + " reaches outside its frame";
+    if (widget.layout()) FindLoneHeadings(*widget.layout(), faults);
 
     for (Control* other : shown) {
       const QWidget& sibling = other->Widget();

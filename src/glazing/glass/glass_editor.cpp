@@ -114,7 +114,9 @@ Item GlassEditor::LayGeneralData() {
            Row({number(kUg), "Ualu", number(kEdgeCoefficient), Stretch()})},
       }),
       Gap(8),
-      Row({Grow(optical[0]), Grow(optical[1]), Grow(optical[2])}),
+      // Their captions are long and their boxes short: a gap keeps one caption from running on
+      // into the next.
+      Row({optical[0], Gap(24), optical[1], Gap(24), optical[2], Stretch()}),
   });
 }
 

@@ -251,7 +251,7 @@ void Form20::LayOut() {
   for (Label* group : {&Label5, &Label6}) group->SetForeColor(0x80FF80);
   Label8.SetForeColor(0x00FFFF);
   Label8.SetShrinkable();
-  Label7Box.Lay(Column({Label7, Row({Column({Label5, Label6}), Label8})}));
+  Label7Box.Lay(Column({Stretch(), Label7, Row({Column({Label5, Label6}), Label8}), Stretch()}));
 
   Lay(Column({
       Row({Grow(Frame9), Width(Frame8[1], 260)}),

@@ -72,15 +72,9 @@ Form21::Form21(int company, const QString& company_name, std::function<void()> r
 }
 
 Item Form21::MemberTable() {
-  std::vector<Items> rows = {{Heading("~Apo"),
-                              Heading("~Eos"),
-                              Heading("~Kodikos"),
-                              Heading("~Aristera"),
-                              Heading("~Axia"),
-                              Span(Heading("~Antikrismata"), 2),
-                              {},
-                              Heading("~Vida"),
-                              Heading("+TEM")}};
+  std::vector<Items> rows = {
+      {Heading("~Apo"), Heading("~Eos"), Heading("~Kodikos"), Heading("~Aristera"),
+       Heading("~Axia"), Span(Heading("~Antikrismata"), 2), Heading("~Vida"), Heading("+TEM")}};
   for (int row = 0; row < kRows; ++row) {
     const Item from = row == 0 ? Item(Text1[0]) : Item(Label2[row - 1]);
     rows.push_back({Width(from, 56), Width(Text1[row + 1], 56), Text2[row], Text3[row],

@@ -98,9 +98,7 @@ void SpecialSettingsPanel::LayOut() {
   std::vector<Items> deductions = {
       {{},
        Span(Label4[kFirstGlazing], 2),
-       {},
        Span(Label4[kSecondGlazing], 2),
-       {},
        Span(Label4[kDigits], 2)},
       {Label5[kNamesHeading], Label4[kFirstWidth], Label4[kFirstHeight], Label4[kSecondWidth],
        Label4[kSecondHeight], Label4[kX], Label4[kY]},

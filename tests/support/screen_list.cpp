@@ -283,6 +283,7 @@ std::vector<ListedScreen> MakeList() {
     {"folding-door-sash-values", "folding-door-options", {"Command1"}, "Frame1", {"Command1"}},
     {"guide-rails", "", {kGuideRails}, "Form46", back},
     {"guide-rail-editor", "guide-rails", {"Command3"}, "Frame2", {"Command5"}},
+    {"guide-rail-change", "guide-rails", {"Command1"}, "Frame2", {"Command5"}, kSample},
     {"special-mechanisms", "", {kSpecialMechanisms}, "Form22", back},
     {"special-mechanism-copy", "special-mechanisms", {DoubleClick("Image2")}, "Frame2", {DoubleClickRight("Image2")}},
     {"special-mechanism-new", "special-mechanisms", {"Command1", Await("Frame12(1)")}, "Form23", back, kSample},
@@ -293,6 +294,7 @@ std::vector<ListedScreen> MakeList() {
     {"sliding-special-mechanism-editor", "sliding-special-mechanisms", {"Command2", Await("Frame12(1)")}, "Form43", back, kSample},
     {"locks", "", {kLocks}, "Form40", back},
     {"lock-editor", "locks", {"Command3"}, "Frame2", {"Command5"}},
+    {"lock-change", "locks", {"Command1"}, "Frame2", {"Command5"}, kSample},
 
     {"panel-companies", "", {kPanelCompanies}, "Form13", back},
 

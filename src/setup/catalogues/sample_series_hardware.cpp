@@ -234,6 +234,7 @@ void WriteSeriesHardware(const Connection& database, const Suppliers& suppliers)
   folding.Update();
 
   WriteGuide(database, kTiltAndSlide, "Οδηγός ανακλινόμενου", "GD-T", 4.5f);
+  WriteGuide(database, kTiltAndSlide, "Οδηγός ανακλινόμενου ενισχυμένος", "GD-T2", 5.6f);
   WriteGuide(database, kFoldingDoor, "Οδηγός φυσούνας", "GD-F", 6);
   WriteGuide(database, kHeavyDuty, "Οδηγός βαρέος τύπου", "GD-H", 9.8f, kCashDiscount);
 

@@ -39,6 +39,7 @@ TEST_F(LouvreAccessoriesScreen, ListsTheCompanysAccessoriesUnderThePictogramsAnd
   AddAccessory("Bolt", "00001");  // cut short: the second type reads 1, the rest 0
   AddAccessory("Elsewhere", "", 4);
   OpenFromMenu(MenuButton::kLouvreAccessories);
+  EXPECT_EQ(FrontScreen().Caption(), "Diaxeirisi exartimaton pantzouriou");  // as written
   EXPECT_THAT(Entries("Combo1(0)"), ElementsAre("Aegean", "Ionian"));
   EXPECT_THAT(ColumnTexts("MSFlexGrid1", 1), ElementsAre("Hook", "Bolt"));
   const Grid& grid = TheGrid();

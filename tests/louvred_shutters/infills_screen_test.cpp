@@ -131,6 +131,7 @@ TEST_F(LouvreInfillsScreen, ANewInfillKeepsTheTypeAndSlatShownLast) {
   const int slat = AddProfile(12, "SL-2", "");
   AddInfill("Louvres", "", {{"Typos", 1}, {"Fyl_ID", slat}});
   Open();
+  EXPECT_EQ(FrontScreen().Caption(), "Gemismata pantzourion");  // as written
   EXPECT_EQ(TextOf("Option1(3)"), "[Option4]");
   Choose("List1", "Louvres");
   Click("Command1");

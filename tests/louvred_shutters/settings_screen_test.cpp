@@ -38,6 +38,7 @@ TEST_F(LouvreSettingsScreen, ShowsAndSavesTheRowOfTheCompanyAndSeries) {
   EXPECT_THAT(Entries("Combo1(1)"), ElementsAre("One", "Three", "Five"));
   EXPECT_TRUE(Find<OptionButton>("Option1(1)").Value());
   EXPECT_TRUE(Find<OptionButton>("Option3(1)").Value());
+  EXPECT_EQ(TextOf("Option3(1)"), "a - b -a");  // as written
   EXPECT_TRUE(Find<OptionButton>("Option2(1)").Value());
   EXPECT_FALSE(IsShown("Frame1"));
   EXPECT_EQ(TextOf("Text1(0)"), "12,5");
@@ -86,6 +87,20 @@ TEST_F(LouvreSettingsScreen, ShowsNothingOfTheSeriesBeforeWhereTheRowHoldsNone) 
   EXPECT_TRUE(Row(first + 2).RawText("PataeiFyllo").isEmpty());
   EXPECT_EQ(Row(first + 2).RawText("Ptext1"), "1" + QString(19, '0'));
   EXPECT_EQ(Row(first + 2).Number("Patima"), 0);
+}
+
+TEST_F(LouvreSettingsScreen, ChoosesNeitherWayOfBuildingForAStoredNumberOfNeither) {
+  const int first = (kCompany - 1) * 40 + 1;
+  SetRow(kTable, first, {{"num1", 1}});
+  SetRow(kTable, first + 2, {{"num1", 5}});
+  Open("One");
+  EXPECT_TRUE(Find<OptionButton>("Option2(1)").Value());
+  Choose("Combo1(1)", "Three");
+  EXPECT_FALSE(Find<OptionButton>("Option2(0)").Value());
+  EXPECT_FALSE(Find<OptionButton>("Option2(1)").Value());
+  EXPECT_TRUE(IsShown("Frame1"));
+  Click("Command3");
+  EXPECT_EQ(Row(first + 2).Integer("num1"), 5);
 }
 
 TEST_F(LouvreSettingsScreen, RefusesABoxThatHoldsNoNumberAndWritesNothing) {

@@ -40,6 +40,7 @@ TEST_F(ShutterBoxesScreen, ListsTheBoxesOfTheSeriesAndShowsTheFirst) {
   AddBox("Of one", "10000000000000000000");
   AddBox("", Value());
   Open("Two");
+  EXPECT_EQ(FrontScreen().Caption(), "Koutia");  // shown as written, in either language
   EXPECT_THAT(Entries("Combo3"), ElementsAre("One", "Two", "Four"));
   EXPECT_THAT(Entries("List1"), ElementsAre("Of two", "Of none", "Short"));
   EXPECT_EQ(TextOf("Text1(0)"), "Of two");

@@ -203,6 +203,21 @@ TEST_F(LouvreHingesScreen, ShowsWhatAHingeLeavesUnsetAsNone) {
   EXPECT_EQ(ticks, std::vector<int>({0, 1, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(LouvreHingesScreen, ANewHingeThatTheFilterLeavesOutIsStoredButNotListed) {
+  AddHinge("Door", {{"PortaOK", true}});
+  AddHinge("Other door", {{"PortaOK", true}});
+  Open();
+  Choose("Combo1(2)", "Balcony door");
+  Click("Command3");
+  Type("Text1(0)", "Window only");
+  Type("Text1(1)", "W-1");
+  EXPECT_EQ(Find<CheckBox>("Check2(1)").Value(), 0);  // no hinge was shown before
+  Click("Command2");
+  EXPECT_TRUE(MainConnection().First(Query(kTable).Where("Kodikos = ?", "W-1")));
+  EXPECT_THAT(Listed(), ElementsAre("Door", "Other door"));
+  EXPECT_EQ(Find<Grid>("MSFlexGrid1").CurrentRow(), 2);
+}
+
 TEST_F(LouvreHingesScreen, RefusesWhatDoesNotFitAndWritesNothing) {
   const int id = AddHinge("Hinge", {{"Text01", "0102030405"}});
   Open();

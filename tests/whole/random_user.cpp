@@ -74,6 +74,32 @@ std::vector<QModelIndex> ShownRows(QAbstractItemView& view) {
   return rows;
 }
 
+/// For the tally of what was worked.
+QString KindOf(Control& control) {
+  const std::pair<bool (*)(Control&), const char*> kKinds[] = {{Is<Grid>, "grid"},
+                                                               {Is<MemoBox>, "memo box"},
+                                                               {Is<TextBox>, "text box"},
+                                                               {Is<ComboBox>, "combo box"},
+                                                               {Is<OptionButton>, "option"},
+                                                               {Is<CheckBox>, "check box"},
+                                                               {Is<ListBox>, "list"},
+                                                               {Is<TreeView>, "tree"},
+                                                               {Is<TabControl>, "tabs"},
+                                                               {Is<ScrollBar>, "scroll bar"},
+                                                               {Is<QAbstractButton>, "button"}};
+  for (const auto& [is, kind] : kKinds) {
+    if (is(control)) return kind;
+  }
+  return "picture or label";
+}
+
+/// A control by its screen's name and its own, which a reopened screen gives it again.
+QString NameOf(const QWidget& widget) {
+  const QWidget* screen = &widget;
+  while (!screen->isWindow() && !dynamic_cast<const Form*>(screen)) screen = screen->parentWidget();
+  return screen->objectName() + '/' + widget.objectName();
+}
+
 QRect BringIntoView(QAbstractItemView& view, const QModelIndex& index) {
   view.scrollTo(index);
   return view.visualRect(index) & view.viewport()->rect();
@@ -128,11 +154,76 @@ void RandomUser::TakeStep() {
   const Habit& habit = *OneOf(lots);
   std::erase_if(controls, [&](Control* control) { return !habit.suits(*control); });
   try {
-    (this->*habit.act)(*OneOf(controls));
+    Control& control = *OneOf(controls);
+    Tally(control);
+    (this->*habit.act)(control);
   } catch (const DriverError& obstacle) {  // such as a cell's editor over the place aimed at
     note_(QString("  not possible: ") + obstacle.what());
   }
   if (QApplication::activePopupWidget()) PressKey(Qt::Key_Escape);
+}
+
+bool RandomUser::TourStep(const QWidget& place) {
+  Settle();
+  const auto next = [&]() -> std::pair<Control*, int> {
+    const std::vector<Control*> controls = ControlsIn(place);
+    // The tabs come last, so that each page is worked before the next one is shown.
+    for (const bool tabs : {false, true}) {
+      for (Control* control : controls) {
+        if (Is<TabControl>(*control) != tabs || !IsInReach(control->Widget())) continue;
+        int turns = 1;
+        if (auto* tab_control = dynamic_cast<TabControl*>(control)) {
+          turns = tab_control->count();
+        } else if (Is<Grid>(*control)) {
+          turns = 3;  // cells differ: text, a list, none
+        } else if (!Is<TextBox, MemoBox, ComboBox, CheckBox, OptionButton, ListBox, TreeView,
+                       ScrollBar>(*control) &&
+                   !TakesMouse(*control)) {
+          continue;  // buttons are the steps' to press
+        }
+        for (int turn = 0; turn < turns; ++turn) {
+          if (!toured_.contains(NameOf(control->Widget()) + '#' + NumberText(turn))) {
+            return {control, turn};
+          }
+        }
+      }
+    }
+    return {nullptr, 0};
+  };
+  const auto [control, turn] = next();
+  if (!control) return false;
+  toured_.insert(NameOf(control->Widget()) + '#' + NumberText(turn));
+  Tally(*control);
+
+  touring_ = true;
+  try {
+    if (auto* tabs = dynamic_cast<TabControl*>(control)) {
+      QTabBar& bar = *tabs->tabBar();
+      ClickAtPlace(bar, bar.tabRect(turn).center(), false);
+    } else if (Is<TextBox, MemoBox>(*control)) {
+      FillBox(*control);
+    } else if (Is<Grid>(*control)) {
+      WorkInGrid(*control);
+    } else if (Is<ComboBox>(*control)) {
+      PickInCombo(*control);
+    } else if (Is<ListBox, TreeView>(*control)) {
+      ClickEntry(*control);
+    } else if (Is<CheckBox, OptionButton>(*control)) {
+      ClickControl(*control);
+    } else {
+      ClickOrDoubleClick(*control);
+    }
+  } catch (const DriverError& obstacle) {
+    note_(QString("  not possible: ") + obstacle.what());
+  }
+  touring_ = false;
+  if (QApplication::activePopupWidget()) PressKey(Qt::Key_Escape);
+  return true;
+}
+
+void RandomUser::Tally(Control& control) {
+  ++worked_[KindOf(control)];
+  screens_.insert(NameOf(control.Widget()).section('/', 0, 0));
 }
 
 void RandomUser::ClickControl(Control& control) {
@@ -228,9 +319,14 @@ void RandomUser::TypeInto(Control& control) {
   auto* box = dynamic_cast<TextBox*>(&control);
   const bool holds_number = box && ParseNumber(box->Text()).has_value();
   const bool as_number = Chance(holds_number ? 90 : 25);
-  const bool hostile = Chance(as_number ? 45 : 65);
-  const QString text = hostile ? OneOf(as_number ? kHostileNumbers : kHostileTexts)
-                               : OneOf(as_number ? kPlainNumbers : kPlainTexts);
+  const QStringList& hostile_list = as_number ? kHostileNumbers : kHostileTexts;
+  QString text;
+  if (touring_) {
+    text = hostile_list[hostile_turn_++ % hostile_list.size()];
+  } else {
+    text = Chance(as_number ? 45 : 65) ? OneOf(hostile_list)
+                                       : OneOf(as_number ? kPlainNumbers : kPlainTexts);
+  }
   const auto is_this = [box](const SpoiledBox& entry) { return entry.box == box; };
   if (box && std::ranges::none_of(spoiled_, is_this)) {
     spoiled_.push_back({box, box->Text()});
@@ -286,9 +382,7 @@ void RandomUser::PressKey(Qt::Key key) {
 
 void RandomUser::Note(const QString& action, const QWidget& widget, const QString& detail) {
   constexpr int kLongestShown = 50;
-  const QWidget* screen = &widget;
-  while (!screen->isWindow() && !dynamic_cast<const Form*>(screen)) screen = screen->parentWidget();
-  QString line = action + ' ' + screen->objectName() + '/' + widget.objectName();
+  QString line = action + ' ' + NameOf(widget);
   if (!detail.isEmpty()) line += " «" + detail.left(kLongestShown).replace(QChar(0), "\\0") + "»";
   if (detail.size() > kLongestShown) line += QString(" (%1 long)").arg(detail.size());
   note_(line);

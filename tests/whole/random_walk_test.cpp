@@ -1,4 +1,7 @@
-// A random user works on from each entry of the list of screens, on the sample catalogue.
+// A random user works on from each entry of the list of screens, on the sample catalogue. It
+// first tours the entry's frame or screen, giving every control in reach a turn with hostile input
+// (every page of a tab control, every option of an array), then takes its random steps. Each walk
+// prints what it toured and worked, by kind of control, and on how many screens.
 //
 //   LUMIVAR_WALK_SEED=7 LUMIVAR_WALK_STEPS=2000 ctest --preset dev -j8 -R RandomWalk
 //
@@ -120,10 +123,60 @@ class RandomWalk : public testing::TestWithParam<std::string> {
     }
     AwaitTimers();
     home_ = &FindWidget(screen_.shows);
+    home_screen_ = TourScreen().objectName();
+  }
+
+  /// The screen of the walk's own entry.
+  const QWidget& TourScreen() const {
+    const QWidget* screen = home_;
+    while (!dynamic_cast<const Form*>(screen)) screen = screen->parentWidget();
+    return *screen;
+  }
+
+  /// The frame or screen whose controls the tour works.
+  const QWidget& TourPlace() const {
+    const QWidget* place = home_;
+    while (!dynamic_cast<const Form*>(place) && !dynamic_cast<const Frame*>(place)) {
+      place = place->parentWidget();
+    }
+    return *place;
   }
 
   void TakeStep() {
     user_.TakeStep();
+    AfterStep();
+  }
+
+  /// False once the tour is over.
+  bool TakeTourStep() {
+    tour_place_ = TourPlace().objectName();
+    if (!user_.TourStep(TourPlace())) return false;
+    AfterStep();
+    return true;
+  }
+
+  /// Says where the walk went and what it worked, for the log, and that this was its own screen.
+  void CheckCoverage(int toured) {
+    EXPECT_TRUE(user_.Screens().contains(home_screen_))
+        << "nothing was worked on " << home_screen_.toStdString();
+    QStringList worked;
+    for (const auto& [kind, times] : user_.Worked()) {
+      worked << QString("%1 %2").arg(kind).arg(times);
+    }
+    const int screens = static_cast<int>(user_.Screens().size());
+    std::cout << QString(
+                     "%1: toured %2 controls of %3, then %4 steps; worked controls of %5 "
+                     "screens (%6), %7 saves; worked %8\n")
+                     .arg(QString::fromStdString(GetParam()), NumberText(toured), tour_place_,
+                          NumberText(steps_), NumberText(screens),
+                          QStringList(user_.Screens().begin(), user_.Screens().end()).join(' '),
+                          NumberText(saves_), worked.join(", "))
+                     .toStdString();
+    RecordProperty("toured", toured);
+    RecordProperty("screens", screens);
+  }
+
+  void AfterStep() {
     AwaitTimers();
     KeepFolderListsInside();
     for (; messages_seen_ < user_.dialogs.Shown().size(); ++messages_seen_) {
@@ -151,6 +204,8 @@ class RandomWalk : public testing::TestWithParam<std::string> {
   const int seed_ = Setting("LUMIVAR_WALK_SEED", 1);
   const int steps_ = Setting("LUMIVAR_WALK_STEPS", kUsualSteps);
   int saves_ = 0;
+  QString tour_place_;
+  QString home_screen_;
 
  private:
   void BeginAfresh() {
@@ -199,6 +254,15 @@ class RandomWalk : public testing::TestWithParam<std::string> {
 TEST_P(RandomWalk, LeavesTheProgramUsableAndTheDatabaseSound) {
   constexpr int kLongestOuting = 15;
   GoHome();
+
+  // First every control of the screen in turn, so that none is left to chance.
+  constexpr int kLongestTour = 800;
+  int toured = 0;
+  for (; toured < kLongestTour && !HasFailure(); ++toured) {
+    if (!IsAtHome()) GoHome();
+    if (!TakeTourStep()) break;
+  }
+  EXPECT_LT(toured, kLongestTour) << "the tour does not end";
   for (int step = 0, away = 0; step < steps_ && !HasFailure(); ++step) {
     away = IsAtHome() ? 0 : away + 1;
     if (away > kLongestOuting || (away > 0 && FrontScreen().objectName() == "Form3")) GoHome();
@@ -210,6 +274,8 @@ TEST_P(RandomWalk, LeavesTheProgramUsableAndTheDatabaseSound) {
   for (int step = 0; step < kMostFurtherSteps && saves_ == 0 && !HasFailure(); ++step) TakeStep();
   EXPECT_TRUE(saves_ > 0 || HasFailure()) << "the database never changed";
   CheckSuiteFolder();
+
+  CheckCoverage(toured);
 }
 
 std::vector<std::string> StartingPoints() {

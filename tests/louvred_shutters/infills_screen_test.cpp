@@ -64,6 +64,11 @@ TEST_F(LouvreInfillsScreen, ListsTheInfillsAndProfilesOfTheChosenSeries) {
   EXPECT_THAT(Entries("Combo3(9)"), ElementsAre("-"));
   Choose("Combo1(1)", "Two");
   EXPECT_THAT(Entries("Combo2"), ElementsAre("***ERROR***"));
+  Click("Command3");
+  Type("Text1", "No slat");
+  Click("Command5");
+  const Record added = *MainConnection().First(Query(kTable).Where("Perigrafi = ?", "No slat"));
+  EXPECT_EQ(added.Integer("Fyl_ID"), 0);
 }
 
 TEST_F(LouvreInfillsScreen, KeepsAStoredSlatThatIsNotOfferedAndSavesTheRest) {

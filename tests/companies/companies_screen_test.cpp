@@ -53,6 +53,14 @@ TEST_F(CompaniesScreen, APastedTextLosesItsControlCharactersAndOnlyTheNotesKeepI
   EXPECT_EQ(DecodeSeriesRecord(StoredSeries(1)).name, "B45");
 }
 
+using EmptyCompaniesScreen = ScreenTest;
+
+TEST_F(EmptyCompaniesScreen, TheSpreadButtonNamesNoTypeButInTheScreensLanguage) {
+  OpenFromMenu(MenuButton::kProfileCompanies);
+  for (int waited = 0; waited < 100 && !IsShown("Frame3"); ++waited) Wait(20);
+  EXPECT_EQ(TextOf("Command4"), "To all --------------");
+}
+
 TEST_F(CompaniesScreen, EveryControlOfTheEditorFillsItsSlotAndShowsItAgain) {
   const int glass = AddRow("TZAMIA", {{"Kodikos", "4-16-4"}});
   const std::pair<const char*, const char*> boxes[] = {

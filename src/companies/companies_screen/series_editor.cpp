@@ -86,6 +86,8 @@ void SeriesEditor::Connect() {
 }
 
 void SeriesEditor::FillLists() {
+  // Until a type is chosen the spread button names none, but in the screen's language.
+  Command4.SetCaption(Translate("Se ola ta") + " --------------");
   Option1[static_cast<int>(SeriesType::kHingedWithLouvres)].SetCaption(
       Translate("anoigomena") + '+' + Left(Translate("pantzouria"), 5) + '.');
 

@@ -197,7 +197,7 @@ TEST_F(OfferScreen, StepsThroughTheListAndClosesOnAMaterialThatHasGone) {
 }
 
 TEST_F(OfferScreen, ARefusedSaveWritesNothingAndStaysOpen) {
-  const int id = AddMaterial("A", 1);
+  const int id = AddMaterial("A", 1, {{"Store", "ours"}});
   Open();
   Click("Command1");
   Type(kDescription, "Typed");

@@ -92,6 +92,28 @@ TEST_F(Database, ValuesComeBackExactly) {
   EXPECT_EQ(database.Count(Query("Items")), 1);
 }
 
+// An editor shows a Null text as an empty box; saved unchanged, the row must keep its Null.
+TEST_F(Database, AnEmptyTextKeepsAStoredNullButIsStoredInANewRowOrOverAText) {
+  Record added = database.AddNew("Items");
+  added["Name"] = "";
+  added.Update();
+  const int empty = added.Id();
+  const int null = Add("x");
+  database.RunScript(QString("update Items set Name = null where ID = %1").arg(null));
+  const int text = Add("abc");
+
+  for (const int id : {empty, null, text}) {
+    Record row = database.Get("Items", id);
+    row["Name"] = "x";  // a later assignment holds
+    row["Name"] = "";
+    row.Update();
+  }
+  const Connection other(source);
+  EXPECT_EQ(other.Get("Items", empty)["Name"], Value(""));
+  EXPECT_EQ(other.Get("Items", null)["Name"], Value());
+  EXPECT_EQ(other.Get("Items", text)["Name"], Value(""));
+}
+
 TEST_F(Database, AValueThatDoesNotFitIsRefusedByName) {
   const std::pair<const char*, Value> misfits[] = {
       {"Name", "abcdef"}, {"Count", 32768}, {"Small", -1}, {"Price", "1,2x"}, {"Price", 1e39}};

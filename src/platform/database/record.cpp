@@ -9,7 +9,7 @@ namespace lumivar {
 
 void Field::Assign(const Value& value, const QString& field) {
   const TableColumn& column = record_.ColumnAt(position_);
-  record_.assigned_[position_] = column.Convert(value, field.isEmpty() ? column.name : field);
+  record_.Assign(position_, column.Convert(value, field.isEmpty() ? column.name : field));
 }
 
 void Field::AssignPacked(const QString& packed, const PackedLayout& layout) {
@@ -18,7 +18,7 @@ void Field::AssignPacked(const QString& packed, const PackedLayout& layout) {
       !layout.columns.contains(column.name, Qt::CaseInsensitive)) {
     throw Error("The layout is not one of %1.%2.", {record_.layout_->Table(), column.name});
   }
-  record_.assigned_[position_] = column.Convert(packed, column.name, layout.fill);
+  record_.Assign(position_, column.Convert(packed, column.name, layout.fill));
 }
 
 Field::operator const Value&() const { return std::as_const(record_)[position_]; }
@@ -51,8 +51,20 @@ void Record::CopyColumnsFrom(const Record& source) {
                   {QString::number(source.Id()), source.layout_->Table(),
                    QString::number((*text)[control].unicode()), source.ColumnAt(position).name});
     }
-    (*this)[position] = source[position];
+    // A copy takes the source's Null or empty text as it stands.
+    assigned_[position] = ColumnAt(position).Convert(source[position], ColumnAt(position).name);
   }
+}
+
+void Record::Assign(int position, Value value) {
+  // A box shows a Null text as empty, and saving it unchanged must not store an empty text in its
+  // place: the other programs of the suite read the stored bytes.
+  const auto* text = std::get_if<QString>(&value.Held());
+  if (!is_new_ && text && text->isEmpty() && read_.at(position).IsNull()) {
+    assigned_.erase(position);
+    return;
+  }
+  assigned_[position] = std::move(value);
 }
 
 void Record::Update() {

@@ -18,7 +18,8 @@ class Session;
 /// One field of a record, to read or to assign: `record["Kodikos"] = code`.
 class Field {
  public:
-  /// Converts to the column's type; refuses what does not fit, naming the column.
+  /// Converts to the column's type; refuses what does not fit, naming the column. An empty text
+  /// leaves a stored Null as it is.
   void operator=(const Value& value) { Assign(value, {}); }
   void operator=(const Field& other) { Assign(other, {}); }
   /// As assignment, but a refusal names `field`, the caption that the user knows.
@@ -89,6 +90,7 @@ class Record {
          std::vector<Value> values, bool is_new = false);
 
   int Position(const QString& column) const;
+  void Assign(int position, Value value);
   QStringList AssignedNames() const;
   std::vector<Value> AssignedValues() const;
   void Insert();

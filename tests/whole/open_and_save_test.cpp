@@ -1,0 +1,366 @@
+// Opening a stored record and saving it without a change must leave every stored byte as it was:
+// the costing and cutting programs read these rows, and a shifted character, a Null turned into an
+// empty text or a number rounded on the way through a box would change what they compute.
+//
+// Each case opens an editor of the sample catalogue through the real screens, presses its OK, Apply
+// or Save, and compares every table of every database of the data folder, and every other file
+// there, with what they held before the screen was opened.
+
+#include <QDirIterator>
+
+#include "core/suite_folder.h"
+#include "platform/database/query.h"
+#include "platform/database/session.h"
+#include "platform/system/files.h"
+#include "support/screen_list.h"
+#include "support/screen_test.h"
+
+namespace lumivar::test {
+namespace {
+
+using Steps = std::vector<Step>;
+
+/// A stored value, as the test compares it: Null, or the text (a number as its digits).
+using Stored = std::optional<QString>;
+
+/// A column that a save writes whatever the screen showed.
+struct Rewritten {
+  QString table;
+  QString column;
+  /// Whether a change is the one that the save makes; any change when there is none.
+  std::function<bool(const Stored& before, const Stored& after)> allowed = {};
+};
+
+struct Case {
+  const char* name;
+  /// Before anything is compared: what the sample lacks for this editor.
+  std::function<void(const QString& data_folder)> prepare;
+  /// From the menu to the editor showing a stored record: an entry of the list of screens, then
+  /// any further steps.
+  const char* screen;
+  Steps open;
+  Steps save;
+  std::vector<Rewritten> rewritten = {};
+};
+
+void PrintTo(const Case& test_case, std::ostream* out) { *out << test_case.name; }
+
+/// Every stored value of a data folder, exactly: the type that SQLite holds, and the bytes of a
+/// text or the full precision of a number.
+class StoredBytes {
+ public:
+  explicit StoredBytes(const QString& data_folder) {
+    const QString password = ReadDatabasePassword(data_folder);
+    for (QDirIterator files(data_folder, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+      const QString file = files.next();
+      const QString name = file.mid(data_folder.size());
+      if (name.endsWith("-journal")) continue;
+      if (name.endsWith(".mdb", Qt::CaseInsensitive)) {
+        ReadDatabase(name, Session(file, password, /*create=*/false));
+      } else {
+        files_[name] = ReadFile(file);
+      }
+    }
+  }
+
+  /// Each difference, as "file TABLE row ID column: before → after", but for the listed columns.
+  QStringList ChangesSince(const StoredBytes& before,
+                           const std::vector<Rewritten>& rewritten) const {
+    QStringList changes;
+    const auto listed = [&](const QString& table, const QString& column, const QString& old_value,
+                            const QString& new_value) {
+      return std::ranges::any_of(rewritten, [&](const Rewritten& field) {
+        return field.table.compare(table, Qt::CaseInsensitive) == 0 &&
+               field.column.compare(column, Qt::CaseInsensitive) == 0 &&
+               (!field.allowed || field.allowed(Decoded(old_value), Decoded(new_value)));
+      });
+    };
+    for (const auto& [table, rows] : tables_) {
+      const auto earlier = before.tables_.find(table);
+      const TableRows none;
+      const TableRows& old_rows = earlier == before.tables_.end() ? none : earlier->second;
+      const QStringList& columns = columns_.at(table);
+      for (const auto& [id, values] : rows) {
+        const auto old_row = old_rows.find(id);
+        if (old_row == old_rows.end()) {
+          changes << QString("%1 row %2 added").arg(table).arg(id);
+          continue;
+        }
+        for (int position = 0; position < std::ssize(values); ++position) {
+          const QString& old_value = old_row->second.value(position);
+          if (values[position] == old_value ||
+              listed(table.section(' ', 1), columns[position], old_value, values[position])) {
+            continue;
+          }
+          changes << QString("%1 row %2 %3: %4 → %5")
+                         .arg(table)
+                         .arg(id)
+                         .arg(columns[position], Readable(old_value), Readable(values[position]));
+        }
+      }
+      for (const auto& [id, values] : old_rows) {
+        if (!rows.contains(id)) changes << QString("%1 row %2 deleted").arg(table).arg(id);
+      }
+    }
+    for (const auto& [file, bytes] : files_) {
+      const auto earlier = before.files_.find(file);
+      if (earlier == before.files_.end()) {
+        changes << file + " written";
+      } else if (earlier->second != bytes) {
+        changes << file + " changed";
+      }
+    }
+    for (const auto& [file, bytes] : before.files_) {
+      if (!files_.contains(file)) changes << file + " removed";
+    }
+    return changes;
+  }
+
+ private:
+  using TableRows = std::map<qint64, QStringList>;
+
+  void ReadDatabase(const QString& database, Session&& session) {
+    QStringList tables;
+    for (Statement row(session,
+                       "select name from sqlite_master where type = 'table' and name "
+                       "not like 'sqlite%' order by name");
+         row.Step();) {
+      tables << row.Read(0, TableColumn::Type::kText).ToText();
+    }
+    for (const QString& table : tables) {
+      const QString key = database + ' ' + table;
+      QStringList& columns = columns_[key];
+      for (Statement column(session, "pragma table_info(" + QuoteName(table) + ")");
+           column.Step();) {
+        columns << column.Read(1, TableColumn::Type::kText).ToText();
+      }
+      QStringList exact;
+      for (const QString& column : columns) {
+        // The type, then a real to more digits than a double holds, and anything else in hex so
+        // that a NUL, a trailing blank or a text that reads as a number shows.
+        exact << QString(
+                     "typeof(%1) || ':' || case typeof(%1) when 'real' then "
+                     "printf('%!.20e', %1) else hex(%1) end")
+                     .arg(QuoteName(column));
+      }
+      TableRows& rows = tables_[key];
+      for (Statement row(
+               session,
+               QString("select rowid, %1 from %2").arg(exact.join(", "), QuoteName(table)));
+           row.Step();) {
+        QStringList& values = rows[row.Read(0, TableColumn::Type::kLong).ToInteger()];
+        for (int position = 1; position <= std::ssize(columns); ++position) {
+          values << row.Read(position, TableColumn::Type::kText).ToText();
+        }
+      }
+    }
+  }
+
+  static Stored Decoded(const QString& exact) {
+    const QString type = exact.section(':', 0, 0);
+    const QString held = exact.section(':', 1);
+    if (type == "null") return std::nullopt;
+    if (type == "real") return held;
+    return QString::fromUtf8(QByteArray::fromHex(held.toLatin1()));
+  }
+
+  /// A stored value as a person reads it: Null, a number, or a text in quotes.
+  static QString Readable(const QString& exact) {
+    const QString type = exact.section(':', 0, 0);
+    const QString held = exact.section(':', 1);
+    if (type == "null") return "Null";
+    if (type == "real") return held;
+    const QString text = *Decoded(exact);
+    if (type == "integer") return text;
+    constexpr int kShown = 160;
+    return QString("%1 \"%2\" (%3 bytes)")
+        .arg(type, text.left(kShown).replace(QChar(0), "\\0"))
+        .arg(held.size() / 2);
+  }
+
+  std::map<QString, TableRows> tables_;  ///< by "file TABLE"
+  std::map<QString, QStringList> columns_;
+  std::map<QString, QByteArray> files_;
+};
+
+/// A value that its reader takes for a default may be written as that default.
+auto WhenShorterThan(int length) {
+  return
+      [length](const Stored& before, const Stored&) { return !before || before->size() < length; };
+}
+
+/// The series records of a company: a Null or short one reads as the default record, and the
+/// companies screen writes all of them back as it holds them.
+std::vector<Rewritten> SeriesRecords(const QString& table, int count) {
+  std::vector<Rewritten> columns;
+  for (int series = 1; series <= count; ++series) {
+    columns.push_back({table, "Seira" + QString::number(series), WhenShorterThan(60)});
+  }
+  return columns;
+}
+
+/// A profile's accessory links are written in the editor's order, by category and item, so a list
+/// stored in another order comes back sorted, each link as it was.
+const std::vector<Rewritten> kSortedLinks = {
+    {"PROFIL", "MaziTou", [](const Stored& before, const Stored& after) {
+       constexpr int kLink = 50;
+       const auto links = [](const Stored& text) {
+         QStringList entries;
+         for (int at = 0; text && at < text->size(); at += kLink) entries << text->mid(at, kLink);
+         return entries;
+       };
+       QStringList sorted = links(before);
+       sorted.sort();
+       return sorted == links(after);
+     }}};
+
+/// An accessory's company mask reads Null, short, or past its end as every named company, and the
+/// editor writes it whole, one character per company slot.
+const std::vector<Rewritten> kWholeCompanyMask = {{"DIAFORA", "ETAIRIESPRO", WhenShorterThan(99)}};
+
+std::vector<Case> Cases() {
+  const auto ce_file = [](const QString& data_folder) {
+    WriteTextLines(data_folder + "/ini/CE002S01.ini",
+                   {"E 1200", "C5", "Κλάση 4", "Rw 38 dB", "g 0,62", "τv 0,78", ""});
+  };
+  const std::vector<Rewritten> profile_companies = SeriesRecords("ETAIRIES_PROFIL", 40);
+  // The hinged editor ticks the second sash when it shows the weights panel, and the save stores
+  // that tick.
+  const std::vector<Rewritten> weights_tick_second_sash = {
+      {"My_MixSpecial", "Fyllo2",
+       [](const Stored& before, const Stored& after) { return before == "0" && after == "1"; }}};
+  // The save rebuilds the mask from forty "1": a series that has no name is allowed.
+  const std::vector<Rewritten> infill_series = {
+      {"Pantz_Gemismata", "seires", [](const Stored& before, const Stored& after) {
+         if (!after || after->size() != 40) return false;
+         for (int at = 0; before && at < before->size(); ++at) {
+           if (before->at(at) == '1' && after->at(at) != '1') return false;
+         }
+         return true;
+       }}};
+  // clang-format off
+  return {
+    // name, what the sample lacks, list entry, further steps, save, rewritten columns
+    {"currency", {}, "currency-editor", {}, {"Command6"}},
+    {"discount", {}, "discount-editor", {}, {"Command6"}},
+
+    {"profile-company", {}, "companies", {}, {"Command1"}, profile_companies},
+    {"profile-company-sliding-series", {}, "companies-sliding-series", {}, {"Command1"}, profile_companies},
+    {"shutter-company", {}, "shutter-companies", {}, {"Command1"}, SeriesRecords("ETAIRIES_ROLLA", 20)},
+    {"net-company", {}, "net-companies", {}, {"Command1"}, SeriesRecords("ETAIRIES_SITES", 20)},
+    {"colour-groups", {}, "colour-groups", {}, {"Image2"}},
+    {"ce-data", ce_file, "ce-data", {}, {"Command1"}},
+    {"profile-colours", {}, "colours", {}, {"Command1"}},
+    {"shutter-colours", {}, "shutter-colours", {}, {"Command1"}},
+    {"net-colours", {}, "net-colours", {}, {"Command1"}},
+    {"entrance-doors", {}, "entrance-doors", {}, {"Command1"}},
+
+    {"hinged-mechanism", {}, "hinged-mechanism-editor", {}, {"Command1"}},
+    {"hinged-mechanism-apply", {}, "hinged-mechanism-editor", {}, {"Command2"}},
+    {"sloped-hinged-mechanism", {}, "hinged-mechanism-sloped", {}, {"Command1"}},
+    {"mechanism-group", {}, "mechanism-groups", {}, {"Command1"}},
+    {"sliding-mechanism", {}, "sliding-mechanism-editor", {}, {"Command1"}},
+    {"folding-door-mechanism", {}, "folding-door-mechanism-editor", {}, {"Command1"}},
+
+    {"glass", {}, "glass-editor", {}, {"Command6"}},
+    {"glass-apply", {}, "glass-editor", {}, {"Command3"}},
+    {"glazing-beads", {}, "glazing-beads", {}, {"Command3"}},
+    {"glazing-bar", {}, "glazing-bar-editor", {}, {"Command6"}},
+
+    {"accessory", {}, "accessory-editor", {}, {"Command3"}, kWholeCompanyMask},
+    {"accessory-apply", {}, "accessory-editor", {}, {"Command7"}, kWholeCompanyMask},
+    {"pvc-reinforcement", {}, "pvc-reinforcement-editor", {}, {"Command3"}, kWholeCompanyMask},
+    {"corner-joint", {}, "corner-joint-editor", {}, {"Command3"}, kWholeCompanyMask},
+    {"hinged-structure", {}, "hinged-structure-editor", {}, {"Command3"}, kWholeCompanyMask},
+    {"sliding-structure", {}, "sliding-structure-editor", {}, {"Command3"}, kWholeCompanyMask},
+    {"shutter-accessory", {}, "shutter-accessory-editor", {}, {"Command3"}, kWholeCompanyMask},
+    {"net-profile-accessory", {}, "net-accessory-editor", {}, {"Command3"}, kWholeCompanyMask},
+    {"plain-accessory", {}, "plain-accessory-editor", {}, {"Command3"}, kWholeCompanyMask},
+    {"offer-material", {}, "offer-material-editor", {}, {"Command3"}},
+    {"accessory-set", {}, "accessory-sets", {}, {"Command1"}},
+    {"sliding-accessory-set", {}, "accessory-sets-sliding", {}, {"Command1"}},
+
+    {"profile-frame", {}, "profile-frame", {}, {"Command1"}, kSortedLinks},
+    {"profile-frame-apply", {}, "profile-frame", {}, {"Command3"}, kSortedLinks},
+    {"profile-sash", {}, "profile-sash", {}, {"Command1"}, kSortedLinks},
+    {"profile-mullion", {}, "profile-mullion", {}, {"Command1"}, kSortedLinks},
+    {"profile-meeting-stile", {}, "profile-meeting-stile", {}, {"Command1"}, kSortedLinks},
+    {"profile-bead", {}, "profile-bead", {}, {"Command1"}, kSortedLinks},
+    {"profile-addition", {}, "profile-addition", {}, {"Command1"}, kSortedLinks},
+    {"profile-sill", {}, "profile-sill", {}, {"Command1"}, kSortedLinks},
+    {"profile-guide", {}, "profile-guide", {}, {"Command1"}, kSortedLinks},
+    {"profile-sliding-sash", {}, "profile-sliding-sash", {}, {"Command1"}, kSortedLinks},
+    {"profile-hook", {}, "profile-hook", {}, {"Command1"}, kSortedLinks},
+    {"profile-sliding-stile", {}, "profile-sliding-stile", {}, {"Command1"}, kSortedLinks},
+    {"profile-subframe", {}, "profile-subframe", {}, {"Command1"}, kSortedLinks},
+    {"profile-heavy-duty", {}, "profile-heavy-duty", {}, {"Command1"}, kSortedLinks},
+    {"shutter-profile", {}, "shutter-profile-editor", {}, {"Command1"}, kSortedLinks},
+    {"net-profile", {}, "net-profile-editor", {}, {"Command1"}, kSortedLinks},
+    {"profile-link", {}, "profile-link", {}, {"Command1"}},
+
+    {"sliding-settings", {}, "sliding-settings", {}, {"Command3"}},
+    {"folding-door-options", {}, "folding-door-options", {}, {"Command3"}},
+    {"guide-rail", {}, "guide-rails", {"Command1"}, {"Command2"}},
+    {"guide-rail-apply", {}, "guide-rails", {"Command1"}, {"Command6"}},
+    {"special-mechanism", {}, "special-mechanism-editor", {}, {"Command1"}, weights_tick_second_sash},
+    {"special-mechanism-apply", {}, "special-mechanism-editor", {}, {"Command2"}, weights_tick_second_sash},
+    {"sliding-special-mechanism", {}, "sliding-special-mechanism-editor", {}, {"Command1"}},
+    {"lock", {}, "locks", {"Command1"}, {"Command2"}},
+    {"lock-apply", {}, "locks", {"Command1"}, {"Command6"}},
+    {"lock-series-groups", {}, "locks", {}, {"Command14"}},
+
+    {"net-construction", {}, "net-constructions", {}, {"Command3"}},
+    {"net-construction-fixed", {}, "net-construction-fixed", {}, {"Command3"}},
+    {"net-construction-double-sash", {}, "net-construction-double-sash", {}, {"Command3"}},
+    {"net-construction-half-width", {}, "net-construction-half-width", {}, {"Command3"}},
+    {"net-construction-two-guides", {}, "net-construction-two-guides", {}, {"Command3"}},
+    {"net-mesh", {}, "net-mesh-editor", {}, {"Command2"}},
+    {"net-mesh-apply", {}, "net-mesh-editor", {}, {"Command6"}},
+    {"net-axle", {}, "net-axle-editor", {}, {"Command2"}},
+    {"net-accessory", {}, "net-construction-accessory-editor", {}, {"Command2"}},
+
+    {"panel-companies", {}, "panel-companies", {}, {"Command3"}},
+    {"panel", {}, "panel-editor", {}, {"Command6"}},
+    {"panel-apply", {}, "panel-editor", {}, {"Command3"}},
+    {"slat-panel", {}, "slat-panel-editor", {}, {"Command6"}},
+
+    {"cutting-machines", {}, "cutting-machines", {}, {"Command5"}},
+    {"special-construction-settings", {}, "special-construction-settings", {}, {"Command7"}},
+
+    {"shutter-boxes", {}, "shutter-boxes", {}, {"Command3"}},
+    {"shutter-drives", {}, "shutter-drives", {}, {"Command3"}},
+    {"shutter-axles", {}, "shutter-axles", {}, {"Command3"}},
+    {"louvre-settings", {}, "louvre-settings", {}, {"Command3"}},
+    {"louvre-accessory", {}, "louvre-accessory-editor", {}, {"Command2"}},
+    {"louvre-hinge", {}, "louvre-hinge-editor", {}, {"Command2"}},
+    {"louvre-infill", {}, "louvre-infill-editor", {}, {"Command5"}, infill_series},
+    {"macros", {}, "macros", {}, {"XPButton1"}},
+  };
+  // clang-format on
+}
+
+class OpenAndSave : public SuiteTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(OpenAndSave, ChangesNoStoredByte) {
+  const Case& test_case = GetParam();
+  suite.UseSampleCatalogue();
+  suite.Start();
+  const QString data_folder = suite.Root() + kDataFolder;
+  if (test_case.prepare) test_case.prepare(data_folder);
+  const StoredBytes before(data_folder);
+  GoTo(ScreenNamed(test_case.screen));
+  for (const Step& step : test_case.open) step.run();
+  for (const Step& step : test_case.save) step.run();
+  Settle();
+  EXPECT_THAT(StoredBytes(data_folder).ChangesSince(before, test_case.rewritten),
+              testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, OpenAndSave, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return QString(info.param.name).replace('-', '_').toStdString();
+                         });
+
+}  // namespace
+}  // namespace lumivar::test

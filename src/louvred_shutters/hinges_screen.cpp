@@ -35,15 +35,22 @@ HingeEditor::HingeEditor(TypeQuantityGrid& grid) : ShutterItemEditor(kTable, gri
       Row({"~Nomisma", Width(Combo2[kCurrency], 80), Gap(16), "~Ekptosi",
            Width(Combo2[kDiscount], 80), Stretch()}),
   }));
-  Items extra = {"+", Width(Text2, 36), "temaxia"};
+  Items extra = {Width(Text2, 36), "temaxia"};
   for (auto& [index, value] : Text4) extra.push_back(Width(value, 36));
   extra.push_back(Stretch());
-  Frame5[0].Lay(Column({
-      Row({Aligned("~Lampas", Qt::AlignTop), Column(Check1.Items(0, 2)), Column(Check1.Items(3, 6)),
-           Stretch()}),
-      Row({"~Ypsos", Check2[kWindow], Check2[kBalconyDoor], Stretch()}),
-      Row(extra),
-      Row({"~Patima fyllou", Check3[kRebated], Check3[kFlush], Stretch()}),
+  // A type without a name has no caption, and so a lower box: as high as the named ones, the two
+  // columns keep to the same lines.
+  const int captioned = Check2[kWindow].sizeHint().height();
+  Items lampas_types[2];
+  for (const auto& [index, type] : Check1) {
+    lampas_types[index < 3 ? 0 : 1].push_back(Height(type, captioned));
+  }
+  Frame5[0].Lay(Table({
+      {Aligned("~Lampas", Qt::AlignTop),
+       Row({Tight(Column(lampas_types[0])), Tight(Column(lampas_types[1])), Stretch()})},
+      {"~Ypsos", Row({Check2[kWindow], Check2[kBalconyDoor], Stretch()})},
+      {"+", Row(extra)},
+      {"~Patima fyllou", Row({Check3[kRebated], Check3[kFlush], Stretch()})},
   }));
   Lay(Column({Frame4[0], Row({Grow(Frame2), Grow(Frame5[0])}), Stretch(), Buttons()}));
 }

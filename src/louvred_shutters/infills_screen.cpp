@@ -40,7 +40,8 @@ Form35::Form35() : Form("Form35", "Gemismata pantzourion") {
   };
   Frame2.Lay(Column({
       Row({"~Perigrafi", Text1}),
-      Row({Aligned(Frame3, Qt::AlignTop), Column({Frame4, Stretch()}), Grow(List2)}),
+      Row({Aligned(Frame3, Qt::AlignTop), Column({Frame4, Stretch()}),
+           Grow(Group("~Seires", Height(List2, 200)))}),
       Table({sides, row("~Pixaki", kFirstBead, 4), row("~Prosthiki", kFirstAddition, 4),
              row("~Skaliera", kFirstStep, 2)}),
       Row({"{ info }", Height(Text2, 60)}),

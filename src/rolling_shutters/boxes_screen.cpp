@@ -46,7 +46,7 @@ Form8::Form8() : Form("Form8", "Koutia") {
   Option2[0].SetValue(true);
 
   Lay(Row({
-      Width(Column({Row({"~Etairia", Combo2}), Row({"~Seira", Combo3}), List1,
+      Width(Column({Table({{"~Etairia", Grow(Combo2)}, {"~Seira", Grow(Combo3)}}), List1,
                     Row({Command1, Command3}), Row({Command2, Stretch(), ReturnB})}),
             260),
       Grow(Stack({

@@ -359,11 +359,11 @@ TEST_F(Forms, TheLayoutCheckFindsWhatIsClippedOrOutside) {
   EXPECT_EQ(LayoutFaults(form), QStringList());
   form.Check.setFixedWidth(20);
   form.Editor.SetVisible(true);
-  form.Editor.Place(-300, 0, 330, 150);
+  form.Editor.Place(-300, 0, 330, 150);  // and 10 pixels high, too low for its text
   Settle();
-  EXPECT_THAT(LayoutFaults(form),
-              testing::UnorderedElementsAre("Check has a clipped caption",
-                                            "Editor reaches outside its frame"));
+  EXPECT_THAT(LayoutFaults(form), testing::UnorderedElementsAre("Check has a clipped caption",
+                                                                "Editor reaches outside its frame",
+                                                                "Editor has a clipped caption"));
 
   // Inside a holder that is no control, which reaches outside the screen itself.
   form.Check.setMinimumWidth(0);

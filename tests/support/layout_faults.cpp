@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
 #include <QTabBar>
 #include <set>
 
@@ -45,7 +46,11 @@ bool CaptionFits(QWidget& widget) {
     return tabs->tabBar()->sizeHint().width() <= tabs->width();
   }
   if (auto* combo = dynamic_cast<ComboBox*>(&widget); combo && !combo->isEditable()) {
-    return combo->fontMetrics().horizontalAdvance(combo->currentText()) <= ComboTextWidth(*combo);
+    return combo->fontMetrics().horizontalAdvance(combo->currentText()) <= ComboTextWidth(*combo) &&
+           combo->fontMetrics().height() <= combo->height();
+  }
+  if (qobject_cast<QLineEdit*>(&widget)) {  // too low, a box cuts its text at the bottom
+    return widget.fontMetrics().height() <= widget.height();
   }
   const auto* button = qobject_cast<QAbstractButton*>(&widget);
   return !button || button->text().isEmpty() ||

@@ -1,6 +1,7 @@
 #include "support/screen_test.h"
 
 #include <QApplication>
+#include <QCursor>
 
 #include "packed_columns/all_packed_columns.h"
 #include "support/folders.h"
@@ -77,6 +78,8 @@ void LookAt(const QString& name) {
     ADD_FAILURE() << picture.toStdString() << ": " << fault.toStdString();
   }
   if (const QString folder = qEnvironmentVariable("LUMIVAR_SCREENSHOTS"); !folder.isEmpty()) {
+    // Off the window, so that no button or header is pictured as pointed at.
+    QCursor::setPos(FrontScreen().window()->mapToGlobal(QPoint(-20, -20)));
     Wait(50);  // for a button to notice that the pointer has left it
     QDir().mkpath(folder);
     EXPECT_TRUE(FrontScreen().window()->grab().save(folder + '/' + picture + ".png"));

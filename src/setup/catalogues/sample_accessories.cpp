@@ -198,6 +198,7 @@ void WriteDrivesAndAxles(const Connection& database, const Suppliers& suppliers)
               {"EkpID", kNoDiscount},
               {"Dia1", row.axle_deduction},
               {"Dia4", row.axle ? DriveOrAxle(database, row.axle) : 0},
+              {"ΕΧΑΡΤΙΜΑΤΑ", ""},  // WriteShutterParts gives two of them extra accessories
               {"seires", PackPositions(SeriesCount(CatalogueKind::kRollingShutters), {1, 2})}});
   }
 }

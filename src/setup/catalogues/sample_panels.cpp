@@ -93,25 +93,36 @@ NewFields VariantFields(const std::vector<Variant>& variants) {
   return fields;
 }
 
+/// The company's fields as its screen stores them: the price columns and colours that it does not
+/// name are empty.
+void WritePanelCompany(const Connection& database, int id, const NewFields& fields) {
+  NewFields all;
+  for (int column = 1; column <= kPriceColumns; ++column)
+    all.emplace_back(QString("Stili%1").arg(column), "");
+  for (int colour = 1; colour <= 6; ++colour) all.emplace_back(QString("Xroma%1").arg(colour), "");
+  all.insert(all.end(), fields.begin(), fields.end());
+  WriteRow(database.Get(kPanelCompanyTable, id), all);
+}
+
 }  // namespace
 
 void WritePanels(const Connection& database) {
-  WriteRow(database.Get(kPanelCompanyTable, kCompany),
-           {{"onoma", "Θερμοπάνελ"},
-            {"stoixeia", "Πάνελ πόρτας αλουμινίου"},
-            {"Enable", true},
-            {"Stili1", "Λευκό"},
-            {"Stili2", "Έγχρωμο"},
-            {"EidosXreosis2", static_cast<int>(ChargeKind::kPercentage)},
-            {"XromaEpiva2a", 12.0f},
-            {"Stili3", "Απομίμηση ξύλου"},
-            {"EidosXreosis3", static_cast<int>(ChargeKind::kAmount)},
-            {"XromaEpiva3a", 25.0f}});
-  WriteRow(database.Get(kPanelCompanyTable, kSecondCompany),
-           {{"onoma", "Δρυάδα Ξυλοπάνελ"},
-            {"stoixeia", "Πάνελ εισόδου από μασίφ ξύλο, κατά παραγγελία"},
-            {"Enable", true},
-            {"Stili1", "Τιμή καταλόγου"}});
+  WritePanelCompany(database, kCompany,
+                    {{"onoma", "Θερμοπάνελ"},
+                     {"stoixeia", "Πάνελ πόρτας αλουμινίου"},
+                     {"Enable", true},
+                     {"Stili1", "Λευκό"},
+                     {"Stili2", "Έγχρωμο"},
+                     {"EidosXreosis2", static_cast<int>(ChargeKind::kPercentage)},
+                     {"XromaEpiva2a", 12.0f},
+                     {"Stili3", "Απομίμηση ξύλου"},
+                     {"EidosXreosis3", static_cast<int>(ChargeKind::kAmount)},
+                     {"XromaEpiva3a", 25.0f}});
+  WritePanelCompany(database, kSecondCompany,
+                    {{"onoma", "Δρυάδα Ξυλοπάνελ"},
+                     {"stoixeia", "Πάνελ εισόδου από μασίφ ξύλο, κατά παραγγελία"},
+                     {"Enable", true},
+                     {"Stili1", "Τιμή καταλόγου"}});
   for (const Panel& panel : kPanels) {
     NewFields fields = {{"Kodikos", panel.code},
                         {"Perirafi", panel.description},

@@ -62,6 +62,8 @@ void WriteSpecial(const Connection& database, const char* table, int company,
   row["Antikrismata"] = special.plates;
   row["Vides"] = special.screws;
   row["Fyllo1"] = true;
+  // Pieces of categories 11 and 12 are weighed on the second sash, which the hinged editor ticks.
+  row["Fyllo2"] = QString(table) == "My_MixSpecial" && (pieces[11] > 0 || pieces[12] > 0);
   row["ExeiAllaXromata"] = !special.colour_prices.empty();
   row["Temaxia"] = PackCategoryPieces(pieces, "pieces");
   row["TemaxiaGiaF2"] = PackModePieces(special.second_sash, "modes");

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 
 #include "core/suite_folder.h"
+#include "core/translation.h"
 #include "platform/database/query.h"
 #include "platform/database/session.h"
 #include "platform/system/files.h"
@@ -32,7 +33,7 @@ struct Rewritten {
 };
 
 struct Case {
-  const char* name;
+  std::string name;
   /// Before anything is compared: what the sample lacks for this editor.
   std::function<void(const QString& data_folder)> prepare;
   /// From the menu to the editor showing a stored record: an entry of the list of screens, then
@@ -219,6 +220,43 @@ const std::vector<Rewritten> kSortedLinks = {
 /// editor writes it whole, one character per company slot.
 const std::vector<Rewritten> kWholeCompanyMask = {{"DIAFORA", "ETAIRIESPRO", WhenShorterThan(99)}};
 
+/// Chooses the first entry that contains the text.
+Step Pick(const char* list, const char* part) {
+  return [=] { Choose(list, Entries(list).filter(part).value(0)); };
+}
+
+Step Cell(const QString& grid, int row, int column) {
+  return [=] { ClickCell(grid, row, column); };
+}
+
+/// A screen that stores on every change: the box typed over with what it holds.
+Step Retype(const char* box) {
+  return [=] { Type(box, TextOf(box)); };
+}
+
+/// On the profile list: the first profile of a kind, of every series of the family of `series`.
+Steps FirstProfile(const char* series, int family_option, int kind) {
+  return {Pick("Combo3", series), [] { Choose("Combo3", Entries("Combo3").size() - 1); },
+          [=] { Click(QString("Option%1(%2)").arg(family_option).arg(kind - 1)); },
+          Cell("MSFlexGrid1", 1, 2), "Command1"};
+}
+
+/// The first row of a grid that shows this text in one of its first columns.
+Step RowShowing(const char* grid, const char* text) {
+  return [=] {
+    for (int column = 0; column < 4; ++column) {
+      const qsizetype row = ColumnTexts(grid, column).indexOf(text);
+      if (row >= 0) return ClickCell(grid, static_cast<int>(row) + 1, column);
+    }
+    throw DriverError(QString(grid) + " shows no " + text);
+  };
+}
+
+/// On an accessory list: the current accessory of a category.
+Steps AccessoryOf(int category) {
+  return {[=] { Click(QString("Option1(%1)").arg(category - 1)); }, "Command1"};
+}
+
 std::vector<Case> Cases() {
   const auto ce_file = [](const QString& data_folder) {
     WriteTextLines(data_folder + "/ini/CE002S01.ini",
@@ -240,7 +278,7 @@ std::vector<Case> Cases() {
          return true;
        }}};
   // clang-format off
-  return {
+  std::vector<Case> cases = {
     // name, what the sample lacks, list entry, further steps, save, rewritten columns
     {"currency", {}, "currency-editor", {}, {"Command6"}},
     {"discount", {}, "discount-editor", {}, {"Command6"}},
@@ -336,8 +374,91 @@ std::vector<Case> Cases() {
     {"louvre-hinge", {}, "louvre-hinge-editor", {}, {"Command2"}},
     {"louvre-infill", {}, "louvre-infill-editor", {}, {"Command5"}, infill_series},
     {"macros", {}, "macros", {}, {"XPButton1"}},
+
+    // The screw's description is the caption of its label, in the language of the screen.
+    {"mechanism-company-name", {}, "mechanism-companies", {}, {Retype("Text1")},
+     {{"M_Etairies", "VidaPerigrafi", [](const Stored&, const Stored& after) {
+        return after == Translate("Vida");
+      }}}},
+    {"glazing-type-name", {}, "glazing-types", {Cell("MSFlexGrid2", 3, 1)}, {"Command9"}},
+    {"guide-rail-heavy-duty", {}, "guide-rails", {"Option1(2)", "Command1"}, {"Command2"}},
+    {"second-cutting-machine", {}, "cutting-machines", {[] { Choose("List1", 1); }}, {"Command5"}},
+    {"sliding-settings-second-company", {}, "sliding-settings", {[] { Choose("Combo3", 1); }}, {"Command3"}},
+    {"net-construction-type-10", {}, "net-construction-unbuilt", {}, {"Command3"}},
+    {"bill-of-materials-line", {}, "special-constructions", {Cell("MSFlexGrid1(0)", 3, 1)}, {"Command8"}},
+    {"bill-of-materials-net-line", {}, "special-constructions", {[] { Choose("List5", 5); }, "Option2(1)", Cell("MSFlexGrid1(1)", 1, 1)}, {"Command8"}},
   };
   // clang-format on
+  for (const int type : {2, 4, 6, 8}) {
+    const QString picture = QString("Image1(%1)").arg(type);
+    cases.push_back({"net-construction-type-" + std::to_string(type),
+                     {},
+                     "net-constructions",
+                     {[=] { Click(picture); }},
+                     {"Command3"}});
+  }
+  for (const int kind : {2, 3, 4}) {
+    cases.push_back({"panel-kind-" + std::to_string(kind),
+                     {},
+                     "panels",
+                     {[=] { Choose("Combo3", kind - 1); }, "Command1"},
+                     {"Command6"}});
+  }
+  struct Kinds {
+    const char* family;
+    const char* list;
+    const char* series;
+    int option;
+    std::vector<int> kinds;
+  };
+  const Kinds profile_kinds[] = {
+      {"hinged", "profiles", "Μελτέμι 45", 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {"sliding", "profiles", "Γαρμπής 32", 2, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"heavy-duty", "profiles", "Τραμουντάνα", 5, {1, 4}},
+      {"shutter", "shutter-profiles", "", 3, {1, 2, 3, 4, 5, 6, 7}},
+      {"net", "net-profiles", "", 4, {1, 3, 5, 6, 7, 8}},
+  };
+  for (const Kinds& family : profile_kinds) {
+    for (const int kind : family.kinds) {
+      cases.push_back({std::string("profile-") + family.family + "-" + std::to_string(kind),
+                       {},
+                       family.list,
+                       FirstProfile(family.series, family.option, kind),
+                       {"Command1"},
+                       kSortedLinks});
+    }
+  }
+  const std::pair<const char*, std::vector<int>> accessory_kinds[] = {
+      {"accessories", {1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 16, 19, 22}},
+      {"plain-accessories", {10, 17, 18, 20, 21, 23}},
+      {"shutter-accessories", {81, 82, 83, 84}},
+  };
+  for (const auto& [list, categories] : accessory_kinds) {
+    for (const int category : categories) {
+      cases.push_back({std::string(list) + "-category-" + std::to_string(category),
+                       {},
+                       list,
+                       AccessoryOf(category),
+                       {"Command3"},
+                       kWholeCompanyMask});
+    }
+  }
+  // Mechanism screws and sealing glue have no choice of their own: the list shows them with all.
+  for (const auto& [category, code] : {std::pair(15, "VM-425"), std::pair(24, "KS-01")}) {
+    cases.push_back({"accessories-category-" + std::to_string(category),
+                     {},
+                     "accessories",
+                     {"Option1(40)", RowShowing("MSFlexGrid1", code), "Command1"},
+                     {"Command3"},
+                     kWholeCompanyMask});
+  }
+  cases.push_back({"pvc-accessories-category-14",
+                   {},
+                   "accessories",
+                   {Pick("Combo4", "Λευκάνθη"), AccessoryOf(14)[0], "Command1"},
+                   {"Command3"},
+                   kWholeCompanyMask});
+  return cases;
 }
 
 class OpenAndSave : public SuiteTest, public testing::WithParamInterface<Case> {};
@@ -357,10 +478,10 @@ TEST_P(OpenAndSave, ChangesNoStoredByte) {
               testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, OpenAndSave, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<Case>& info) {
-                           return QString(info.param.name).replace('-', '_').toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , OpenAndSave, testing::ValuesIn(Cases()), [](const testing::TestParamInfo<Case>& info) {
+      return QString::fromStdString(info.param.name).replace('-', '_').toStdString();
+    });
 
 }  // namespace
 }  // namespace lumivar::test

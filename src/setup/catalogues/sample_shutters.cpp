@@ -23,21 +23,23 @@ void WriteShutterBoxes(const Connection& database, const Suppliers& suppliers) {
   const struct {
     const char* name;
     bool seated;
+    bool pvc;
     double height;
     double ur;
     double max_height;
     const char* top;
-    int series;
+    std::vector<int> series;
   } rows[] = {
-      {"Κουτί επικαθήμενο 185", true, 185, 0.8, 2600, "R-1851", 1},
-      {"Κουτί εξωτερικό 165", false, 165, 1.2, 2200, "R-1651", 2},
+      {"Κουτί επικαθήμενο 185", true, true, 185, 0.8, 2600, "R-1851", {1}},
+      {"Κουτί εξωτερικό 165", false, false, 165, 1.2, 2200, "R-1651", {2}},
+      {"Κουτί εξωτερικό 165 με μόνωση", false, true, 165, 0.9, 2400, "R-1651", {1, 2}},
   };
   for (const auto& row : rows) {
     WriteRow(database.AddNew("R_Koutia"),
              {{"Perigrafi", row.name},
               {"Etairia", suppliers.shutters.id},
               {"Epika", row.seated},
-              {"PVC_ALU", row.seated},
+              {"PVC_ALU", row.pvc},
               {"Ypsos", row.height},
               {"Vathos", row.ur},
               {"MaxYpsos", row.max_height},
@@ -45,7 +47,7 @@ void WriteShutterBoxes(const Connection& database, const Suppliers& suppliers) {
               {"PKatoID", profile(row.top)},
               {"PPlaiID", profile("R-1857")},
               {"PromID", profile("R-1857")},
-              {"seires", PackPositions(series_count, {row.series})},
+              {"seires", PackPositions(series_count, row.series)},
               {"ExKoutiKinisis", ExtraAccessories(database, {{"RK-18", 2}})}});
   }
   // A drive with a switch, and an axle with its bearing.

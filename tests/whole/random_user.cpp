@@ -109,6 +109,7 @@ QRect BringIntoView(QAbstractItemView& view, const QModelIndex& index) {
 
 RandomUser::RandomUser(std::seed_seq& seed, std::function<void(const QString&)> note)
     : random_(seed), note_(std::move(note)) {
+  hostile_turn_ = Below(1000);  // each seed deals the hostile input out in another order
   dialogs.answer_others = [this](const DialogScript::Message& message) {
     const Answer answer = Chance(65) ? Answer::kYes : Chance(70) ? Answer::kNo : Answer::kCancel;
     note_(QString("  message (%1): %2").arg(answer == Answer::kYes ? "yes" : "no", message.text));
@@ -167,10 +168,14 @@ bool RandomUser::TourStep(const QWidget& place) {
   Settle();
   const auto next = [&]() -> std::pair<Control*, int> {
     const std::vector<Control*> controls = ControlsIn(place);
-    // The tabs come last, so that each page is worked before the next one is shown.
-    for (const bool tabs : {false, true}) {
+    // The tabs come after the other controls, so that each page is worked before the next one is
+    // shown, and a save comes last, with every box still holding what the tour typed.
+    for (const int pass : {0, 1, 2}) {
       for (Control* control : controls) {
-        if (Is<TabControl>(*control) != tabs || !IsInReach(control->Widget())) continue;
+        const bool in_pass = pass == 0   ? !Is<TabControl>(*control) && !IsSaveButton(*control)
+                             : pass == 1 ? Is<TabControl>(*control)
+                                         : IsSaveButton(*control);
+        if (!in_pass || !IsInReach(control->Widget())) continue;
         int turns = 1;
         if (auto* tab_control = dynamic_cast<TabControl*>(control)) {
           turns = tab_control->count();
@@ -178,8 +183,8 @@ bool RandomUser::TourStep(const QWidget& place) {
           turns = 3;  // cells differ: text, a list, none
         } else if (!Is<TextBox, MemoBox, ComboBox, CheckBox, OptionButton, ListBox, TreeView,
                        ScrollBar>(*control) &&
-                   !TakesMouse(*control)) {
-          continue;  // buttons are the steps' to press
+                   !TakesMouse(*control) && !IsSaveButton(*control)) {
+          continue;  // other buttons are the steps' to press
         }
         for (int turn = 0; turn < turns; ++turn) {
           if (!toured_.contains(NameOf(control->Widget()) + '#' + NumberText(turn))) {
@@ -210,6 +215,8 @@ bool RandomUser::TourStep(const QWidget& place) {
       ClickEntry(*control);
     } else if (Is<CheckBox, OptionButton>(*control)) {
       ClickControl(*control);
+    } else if (IsSaveButton(*control)) {
+      Save(*control);
     } else {
       ClickOrDoubleClick(*control);
     }

@@ -19,6 +19,8 @@ class ItemLineTable : public Panel {
   void Show(const Record& record);
   /// Assigns every line, without currency and discount. What does not fit is refused.
   void StoreIn(Record& record) const;
+  /// Keeps the user from typing over the description of a line, from 0.
+  void LockDescription(int line, bool locked) { Text2[line].SetLocked(locked); }
 
  private:
   MaterialLine Line(int index) const;

@@ -321,6 +321,15 @@ TEST_F(AccessoryEditing, AStructuralAccessoryOpenedAmongAllCategoriesKeepsItsDat
   DoubleClickCell("MSFlexGrid1", 1, 1);
   Click("Command3");
   ExpectStored(id, {{"Eidos", "42"}, {"YLIKO1", line}, {"Text3", "02"}});
+
+  // Its quantities stand where the other categories have the description of a contained item.
+  DoubleClickCell("MSFlexGrid1", 1, 1);
+  Type("Text2(0)", "Ώρα");
+  Click("Command3");
+  ExpectStored(id, {{"YLIKO1", line}});
+  DoubleClickCell("MSFlexGrid1", 2, 1);  // an ordinary accessory
+  Type("Text2(0)", "Ώρα");
+  EXPECT_EQ(TextOf("Text2(0)"), "Ώρα");
 }
 
 TEST_F(AccessoryEditing, ARollingShutterAccessoryStoresItsLinksAsTheyAreShown) {

@@ -26,6 +26,23 @@ ContainedItemsFrame::ContainedItemsFrame() : AccessoryDetails("~Exartimata poy p
   Lay(Column({items_, Stretch()}));
 }
 
+void ContainedItemsFrame::StartNew() {
+  items_.Clear();
+  for (const int line : {0, 1}) items_.LockDescription(line, false);
+}
+
+void ContainedItemsFrame::Show(const Record& accessory) {
+  items_.Show(accessory);
+  // A structural set listed among all categories keeps its quantities in the descriptions of its
+  // first two lines, which are no text to type over: the set would lose them.
+  const auto category = static_cast<AccessoryCategory>(accessory.Integer("Eidos"));
+  for (const int line : {0, 1}) {
+    items_.LockDescription(line,
+                           FamilyOf(category) == AccessoryFamily::kStructural &&
+                               HoldsStructureQuantities(ItemLineOf(accessory, line).description));
+  }
+}
+
 void ContainedItemsFrame::StoreIn(Record& accessory) const {
   items_.StoreIn(accessory);
   const auto category = static_cast<AccessoryCategory>(accessory.Integer("Eidos"));

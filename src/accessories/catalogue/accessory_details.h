@@ -34,8 +34,8 @@ class ContainedItemsFrame : public AccessoryDetails {
  public:
   ContainedItemsFrame();
 
-  void StartNew() override { items_.Clear(); }
-  void Show(const Record& accessory) override { items_.Show(accessory); }
+  void StartNew() override;
+  void Show(const Record& accessory) override;
   void StoreIn(Record& accessory) const override;
 
  private:

@@ -392,6 +392,18 @@ TEST_F(Forms, TheLayoutCheckFindsAHeadingOverNoColumn) {
   EXPECT_THAT(LayoutFaults(form), testing::Contains("the heading «Screw» stands over no column"));
 }
 
+TEST_F(Forms, TheLayoutCheckFindsAnEmptyBox) {
+  auto& box = *new Frame;
+  box.setObjectName("Box");
+  box.setParent(&form.Surface());
+  box.setGeometry(0, 0, 40, 40);
+  box.show();
+  Settle();
+  EXPECT_THAT(LayoutFaults(form), testing::Contains("Box is an empty box"));
+  box.SetBorder(false);  // what only hides others
+  EXPECT_THAT(LayoutFaults(form), testing::Not(testing::Contains("Box is an empty box")));
+}
+
 TEST_F(Forms, TheLayoutCheckFindsKeysThatShowInsteadOfTheirTexts) {
   form.Button.SetCaption("~Neo");  // never translated
   form.Check.SetCaption("Epistrofi");

@@ -73,6 +73,14 @@ QString NameOf(const Control& control) {
   return name.isEmpty() ? "«" + control.Caption() + "»" : name;
 }
 
+/// A frame with a border, but neither a caption nor anything shown inside, which leaves the user
+/// to wonder what belongs there.
+bool IsEmptyBox(const Frame& frame) {
+  if (!frame.Border() || !frame.Caption().trimmed().isEmpty()) return false;
+  return std::ranges::none_of(ControlsIn(frame),
+                              [](const Control* inner) { return inner->Widget().isVisible(); });
+}
+
 /// Whether some part of the widget is cut off by a widget that holds it, up to the screen. What
 /// a scrolling area holds may lie beyond its view.
 bool IsCutOff(const QWidget& widget, const QWidget& screen) {
@@ -214,6 +222,9 @@ QStringList LayoutFaults(Form& screen) {
     if (!CaptionFits(widget)) faults << name + " has a clipped caption";
     if (IsSqueezed(widget)) faults << name + " is too small for its contents";
     if (IsCutOff(widget, screen)) faults << name + " reaches outside its frame";
+    if (auto* frame = dynamic_cast<Frame*>(control); frame && IsEmptyBox(*frame)) {
+      faults << name + " is an empty box";
+    }
     if (widget.layout()) FindLoneHeadings(*widget.layout(), faults);
 
     for (Control* other : shown) {

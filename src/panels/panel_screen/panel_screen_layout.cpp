@@ -34,8 +34,8 @@ Item Form14::EditFrame() {
   Add(Text1, kDescription).SetMaxLength(50);
   Label2.SetForeColor(colours::kMuted);
 
-  Frame5.SetBorder(
-      false);  // it only hides the rates, and an empty box would ask what belongs in it
+  // It only hides the rates, and an empty box would ask what belongs in it.
+  Frame5.SetBorder(false);
   Frame5.SetVisible(false);
   Frame4.SetVisible(false);
   Frame3.SetVisible(false);

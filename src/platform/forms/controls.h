@@ -92,6 +92,7 @@ class Frame : public ControlOf<QGroupBox>, public Container {
   void SetCaption(const QString& caption) override;
   /// Without its border a frame shows no caption and keeps no margin.
   void SetBorder(bool border);
+  bool Border() const { return border_; }
   bool CaptionFits() const;
   QSize minimumSizeHint() const override;
 

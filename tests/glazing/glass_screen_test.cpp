@@ -197,6 +197,9 @@ TEST_F(GlassScreen, StoresTheOpticalValuesAndTheGlazingTypesItServes) {
 TEST_F(GlassScreen, DeletesTheGlassOfTheCurrentRowAndGoesOnWithTheNext) {
   std::vector<int> ids;
   for (int i = 1; i <= 9; ++i) ids.push_back(AddGlass("G" + NumberText(i)));
+  SeriesRecord series = ActiveSeries("S");
+  series.initial_glass = ids[4];
+  AddCompany(CatalogueKind::kProfiles, 2, "Alfa", {series});
   OpenFromMenu(MenuButton::kGlass);
   ClickCell("MSFlexGrid1", 5, 1);
   ExpectMessage("Delete the selected item?", Answer::kNo);
@@ -210,6 +213,9 @@ TEST_F(GlassScreen, DeletesTheGlassOfTheCurrentRowAndGoesOnWithTheNext) {
     EXPECT_EQ(CurrentRow(), 5);
   }
   EXPECT_EQ(Cell(5, 1), "G7");
+  // A series goes on naming its deleted initial glass.
+  EXPECT_EQ(LoadSeries(CatalogueKind::kProfiles, 2, ShortRecords::kAsStored).at(0).initial_glass,
+            ids[4]);
 
   ClickCell("MSFlexGrid1", 7, 1);
   ExpectMessage("Delete the selected item?", Answer::kYes);
@@ -222,6 +228,35 @@ TEST_F(GlassScreen, DeletesTheGlassOfTheCurrentRowAndGoesOnWithTheNext) {
   ExpectMessage("no longer exists");
   Click("Command5");
   EXPECT_EQ(Cell(CurrentRow(), 1), "G7");
+}
+
+TEST_F(GlassScreen, ActsOnTheHighlightedRowHoweverItWasReached) {
+  for (const char* code : {"A", "B", "C"}) AddGlass(code);
+  OpenFromMenu(MenuButton::kGlass);
+  ClickCell("MSFlexGrid1", 3, 1);
+  Press(Qt::Key_Up);
+  Click("Command1");
+  EXPECT_EQ(TextOf("Label2"), "002");
+  Click("ve(1)");
+  Type("Text1(1)", "Dropped");
+  Click("Command2");  // saves nothing, and leaves row 3 current
+  EXPECT_EQ(Glass(3).Text("Perirafi"), "");
+  EXPECT_EQ(Cell(3, 2), "");
+  Click("Command1");
+  EXPECT_EQ(TextOf("Text1(0)"), "C");
+  Type("Text1(0)", "");
+  Click("Command3");  // apply stores even an empty code
+  EXPECT_EQ(Glass(3).Text("Kodikos"), "");
+  Click("Command2");
+
+  Click("Command4");
+  Type("Text1(0)", "N");
+  Click("Command6");
+  ASSERT_EQ(Glasses(), 4);
+  ExpectMessage("Delete the selected item?", Answer::kYes);
+  Click("Command5");  // the new glass, which its row shows
+  EXPECT_FALSE(MainConnection().Find("TZAMIA", 4));
+  EXPECT_EQ(Glasses(), 3);
 }
 
 TEST_F(GlassScreen, AFailedSaveIsReportedAndKeepsWhatWasTyped) {

@@ -106,6 +106,24 @@ TEST_F(GlazingBars, AValueThatCannotBeShownGivesTheFirstChoiceOrNothing) {
   EXPECT_EQ(TextOf("Label2"), "20");
 }
 
+TEST_F(GlazingBars, OpensTheHighlightedBarHoweverItWasReached) {
+  OpenFromMenu(MenuButton::kGlazingBars);
+  ClickCell("MSFlexGrid1", 3, 1);
+  Press(Qt::Key_Down);
+  Click("Command1");
+  EXPECT_EQ(TextOf("Label2"), "04");
+  Click("ve(1)");
+  Click("Command2");
+  DoubleClickCell("MSFlexGrid1", 5, 1);
+  EXPECT_EQ(TextOf("Label2"), "05");
+  Type("Text1(0)", "Fifth");
+  Click("Command6");
+  EXPECT_EQ(Bar(5).Text("onoma"), "Fifth");
+  Press(Qt::Key_Up);
+  Click("Command1");
+  EXPECT_EQ(TextOf("Label2"), "04");
+}
+
 TEST_F(GlazingBars, UntickingKeepsTheAssemblyInViewUntilAnotherBarIsLoaded) {
   SetRow("Kaitia", 1, {{"Kataskevi", true}});
   OpenFromMenu(MenuButton::kGlazingBars);

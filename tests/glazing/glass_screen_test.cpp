@@ -93,6 +93,25 @@ TEST_F(GlassScreen, SavesTheTypedValuesAndKeepsWhatARoundedBoxOnlyShows) {
   EXPECT_EQ(Glass(id).Number("Paxos"), 6.4);
 }
 
+TEST_F(GlassScreen, AnEmptyValueShowsZeroAndNothingOfTheGlassBefore) {
+  AddGlass("Full", {{"Paxos", 4}, {"Axia", 9}, {"Ug", 1.5}, {"Kolla2", 3},
+                    {"tmpStriTZM1", "0,6  0,7  30   "}, {"Kataskevi", true}});
+  const int empty = AddGlass("Empty", {{"Paxos", Value()}, {"Axia", Value()}, {"Ug", Value()},
+                                       {"Kolla2", Value()}, {"Kataskevi", Value()}});
+  OpenFromMenu(MenuButton::kGlass);
+  Edit(1);
+  Click("ve(1)");
+  EXPECT_EQ(TextOf("Label2"), "002");
+  for (const char* box : {"Text1(2)", "Text1(4)", "Text1(10)"}) EXPECT_EQ(TextOf(box), "0") << box;
+  EXPECT_EQ(TextOf("Text1(14)"), "");
+  EXPECT_EQ(TextOf("Combo4"), "-");
+  EXPECT_FALSE(Find<CheckBox>("Check1").Ticked());
+  Click("Command6");
+  EXPECT_EQ(Glass(empty).Number("Axia"), 0);
+  EXPECT_EQ(Glass(empty).Integer("Kolla2"), 0);
+  EXPECT_EQ(Glass(empty).RawText("tmpStriTZM1"), QString(15, ' '));
+}
+
 TEST_F(GlassScreen, ANewGlassCopiesTheOneShownAndListsTheIdItWasGiven) {
   AddGlass("A", {{"Ug", 1.1}, {"Perirafi", "Clear"}, {"Kolla2", 3}});
   MainConnection().Delete(Query("TZAMIA").Where("ID = ?", AddGlass("Gone")));

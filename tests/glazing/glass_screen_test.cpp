@@ -49,6 +49,17 @@ TEST_F(GlassScreen, ListsByIdAndStepsThroughTheGlassesOfTheList) {
             "007\tG7\t\t4,0\t0,0\t0,0\t0,0\t0,0\t");
 }
 
+TEST_F(GlassScreen, ListsMoreGlassesThanTheOldGridHeld) {
+  MainConnection().RunScript(R"(
+      with recursive n(id) as (select 1 union all select id + 1 from n where id < 1000)
+      insert into TZAMIA (ID, Kodikos) select id, 'G' || id from n;)");
+  OpenFromMenu(MenuButton::kGlass);
+  ASSERT_EQ(ColumnTexts("MSFlexGrid1", 0).size(), 1000);
+  EXPECT_EQ(CurrentRow(), 1000);
+  Click("Command1");
+  EXPECT_EQ(TextOf("Text1(0)"), "G1000");
+}
+
 TEST_F(GlassScreen, AnEmptyListIsNothingToOpenOrDelete) {
   OpenFromMenu(MenuButton::kGlass);
   Click("Command1");
@@ -94,10 +105,17 @@ TEST_F(GlassScreen, SavesTheTypedValuesAndKeepsWhatARoundedBoxOnlyShows) {
 }
 
 TEST_F(GlassScreen, AnEmptyValueShowsZeroAndNothingOfTheGlassBefore) {
-  AddGlass("Full", {{"Paxos", 4}, {"Axia", 9}, {"Ug", 1.5}, {"Kolla2", 3},
-                    {"tmpStriTZM1", "0,6  0,7  30   "}, {"Kataskevi", true}});
-  const int empty = AddGlass("Empty", {{"Paxos", Value()}, {"Axia", Value()}, {"Ug", Value()},
-                                       {"Kolla2", Value()}, {"Kataskevi", Value()}});
+  AddGlass("Full", {{"Paxos", 4},
+                    {"Axia", 9},
+                    {"Ug", 1.5},
+                    {"Kolla2", 3},
+                    {"tmpStriTZM1", "0,6  0,7  30   "},
+                    {"Kataskevi", true}});
+  const int empty = AddGlass("Empty", {{"Paxos", Value()},
+                                       {"Axia", Value()},
+                                       {"Ug", Value()},
+                                       {"Kolla2", Value()},
+                                       {"Kataskevi", Value()}});
   OpenFromMenu(MenuButton::kGlass);
   Edit(1);
   Click("ve(1)");
@@ -161,12 +179,13 @@ TEST_F(GlassScreen, ABuiltUpGlassKeepsAPartThatIsNoLongerOffered) {
                                    {"Gonia", corner},
                                    {"Kolla1", 0.3}});
   const int plain = AddGlass("P", {{"TzPlaka1", 5}, {"Kolla1", 7}});
+  AddRow("TZAMIAx1", {{"ID", 70000}, {"Kodikos", "12 mm"}});  // beyond 16 bits
   OpenFromMenu(MenuButton::kGlass);
   EXPECT_THAT(Entries("Combo3(2)"), ElementsAre("-", "SP"));
   EXPECT_THAT(Entries("Combo3(3)"), ElementsAre("-", "CO"));
   EXPECT_EQ(Entries("Combo3(0)"), Entries("Combo3(1)"));
   EXPECT_THAT(Entries("Combo3(0)"),
-              ElementsAre("-", "3 mm", "4 mm", "5 mm", "6 mm", "8 mm", "10 mm"));
+              ElementsAre("-", "3 mm", "4 mm", "5 mm", "6 mm", "8 mm", "10 mm", "12 mm"));
 
   Edit(1);
   EXPECT_TRUE(IsShown("Frame2"));
@@ -178,6 +197,9 @@ TEST_F(GlassScreen, ABuiltUpGlassKeepsAPartThatIsNoLongerOffered) {
   Choose("Combo3(1)", "6 mm");
   Click("Command3");
   EXPECT_EQ(Glass(built).Integer("TzPlaka2"), 4);
+  Choose("Combo3(0)", "12 mm");
+  Click("Command3");
+  EXPECT_EQ(Glass(built).Integer("TzPlaka1"), 70000);
 
   Click("ve(1)");
   EXPECT_FALSE(IsShown("Frame2"));

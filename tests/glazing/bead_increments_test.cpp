@@ -43,6 +43,7 @@ TEST_F(BeadIncrements, SavesEndsAsWholeNumbersAndWhatIsNoNumberAsZero) {
   SetRow("PixakiPlus", 2, {{"Diaa05", 7}, {"Syn5_6", 2}});
   OpenFromMenu(MenuButton::kGlazingBeads);
   Type("Text2(0)", "12,6");
+  Type("Text2(2)", "12,5");  // a half goes to the even neighbour
   Type("Text2(5)", "abc");
   Type("Text3(0)", "0.25");
   Type("Text3(7)", "1,75");
@@ -50,6 +51,7 @@ TEST_F(BeadIncrements, SavesEndsAsWholeNumbersAndWhatIsNoNumberAsZero) {
   Click("Command3");
   const Record row = StoredRow("PixakiPlus", 2);
   EXPECT_EQ(row.Integer("Diaa00"), 13);
+  EXPECT_EQ(row.Integer("Diaa02"), 12);
   EXPECT_EQ(row.Integer("Diaa05"), 0);
   EXPECT_EQ(row.Number("Syn0_1"), 0.25);
   EXPECT_EQ(row.Number("Syn5_6"), 2);

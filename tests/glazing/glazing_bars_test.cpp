@@ -107,11 +107,13 @@ TEST_F(GlazingBars, AValueThatCannotBeShownGivesTheFirstChoiceOrNothing) {
 }
 
 TEST_F(GlazingBars, OpensTheHighlightedBarHoweverItWasReached) {
+  SetRow("Kaitia", 4, {{"Romvos", 2}});
   OpenFromMenu(MenuButton::kGlazingBars);
   ClickCell("MSFlexGrid1", 3, 1);
   Press(Qt::Key_Down);
   Click("Command1");
   EXPECT_EQ(TextOf("Label2"), "04");
+  EXPECT_EQ(TextOf("Text2(6)"), "2");  // loaded, though the bar is not assembled
   Click("ve(1)");
   Click("Command2");
   DoubleClickCell("MSFlexGrid1", 5, 1);

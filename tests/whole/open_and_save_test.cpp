@@ -263,20 +263,6 @@ std::vector<Case> Cases() {
                    {"E 1200", "C5", "Κλάση 4", "Rw 38 dB", "g 0,62", "τv 0,78", ""});
   };
   const std::vector<Rewritten> profile_companies = SeriesRecords("ETAIRIES_PROFIL", 40);
-  // The hinged editor ticks the second sash when it shows the weights panel, and the save stores
-  // that tick.
-  const std::vector<Rewritten> weights_tick_second_sash = {
-      {"My_MixSpecial", "Fyllo2",
-       [](const Stored& before, const Stored& after) { return before == "0" && after == "1"; }}};
-  // The save rebuilds the mask from forty "1": a series that has no name is allowed.
-  const std::vector<Rewritten> infill_series = {
-      {"Pantz_Gemismata", "seires", [](const Stored& before, const Stored& after) {
-         if (!after || after->size() != 40) return false;
-         for (int at = 0; before && at < before->size(); ++at) {
-           if (before->at(at) == '1' && after->at(at) != '1') return false;
-         }
-         return true;
-       }}};
   // clang-format off
   std::vector<Case> cases = {
     // name, what the sample lacks, list entry, further steps, save, rewritten columns
@@ -341,8 +327,8 @@ std::vector<Case> Cases() {
     {"folding-door-options", {}, "folding-door-options", {}, {"Command3"}},
     {"guide-rail", {}, "guide-rails", {"Command1"}, {"Command2"}},
     {"guide-rail-apply", {}, "guide-rails", {"Command1"}, {"Command6"}},
-    {"special-mechanism", {}, "special-mechanism-editor", {}, {"Command1"}, weights_tick_second_sash},
-    {"special-mechanism-apply", {}, "special-mechanism-editor", {}, {"Command2"}, weights_tick_second_sash},
+    {"special-mechanism", {}, "special-mechanism-editor", {}, {"Command1"}},
+    {"special-mechanism-apply", {}, "special-mechanism-editor", {}, {"Command2"}},
     {"sliding-special-mechanism", {}, "sliding-special-mechanism-editor", {}, {"Command1"}},
     {"lock", {}, "locks", {"Command1"}, {"Command2"}},
     {"lock-apply", {}, "locks", {"Command1"}, {"Command6"}},
@@ -372,7 +358,7 @@ std::vector<Case> Cases() {
     {"louvre-settings", {}, "louvre-settings", {}, {"Command3"}},
     {"louvre-accessory", {}, "louvre-accessory-editor", {}, {"Command2"}},
     {"louvre-hinge", {}, "louvre-hinge-editor", {}, {"Command2"}},
-    {"louvre-infill", {}, "louvre-infill-editor", {}, {"Command5"}, infill_series},
+    {"louvre-infill", {}, "louvre-infill-editor", {}, {"Command5"}},
     {"macros", {}, "macros", {}, {"XPButton1"}},
 
     // The screw's description is the caption of its label, in the language of the screen.
@@ -382,6 +368,9 @@ std::vector<Case> Cases() {
       }}}},
     {"glazing-type-name", {}, "glazing-types", {Cell("MSFlexGrid2", 3, 1)}, {"Command9"}},
     {"guide-rail-heavy-duty", {}, "guide-rails", {"Option1(2)", "Command1"}, {"Command2"}},
+    {"built-up-glass", {}, "glass", {RowShowing("MSFlexGrid1", "Y-4.16.4K"), "Command1"}, {"Command6"}},
+    {"electric-security-lock", {}, "locks", {[] { Choose("List1", 1); }, "Command1"}, {"Command2"}},
+    {"sliding-special-mechanism-apply", {}, "sliding-special-mechanism-editor", {}, {"Command2"}},
     {"second-cutting-machine", {}, "cutting-machines", {[] { Choose("List1", 1); }}, {"Command5"}},
     {"sliding-settings-second-company", {}, "sliding-settings", {[] { Choose("Combo3", 1); }}, {"Command3"}},
     {"net-construction-type-10", {}, "net-construction-unbuilt", {}, {"Command3"}},

@@ -11,9 +11,10 @@ constexpr char kTable[] = "Pantzouria";
 class LouvreSettingsScreen : public ScreenTest {
  protected:
   LouvreSettingsScreen() {
-    AddCompany(
-        CatalogueKind::kProfiles, kCompany, "Aegean",
-        {ActiveSeries("One"), ActiveSeries(""), ActiveSeries("Three"), {}, ActiveSeries("Five")});
+    SeriesRecord retired = ActiveSeries("Five");  // named, so offered all the same
+    retired.active = false;
+    AddCompany(CatalogueKind::kProfiles, kCompany, "Aegean",
+               {ActiveSeries("One"), ActiveSeries(""), ActiveSeries("Three"), {}, retired});
     AddCompany(CatalogueKind::kProfiles, 4, "Ionian");
   }
   static void Open(const QString& series) {

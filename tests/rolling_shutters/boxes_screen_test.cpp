@@ -11,8 +11,10 @@ constexpr char kTable[] = "R_Koutia";
 class ShutterBoxesScreen : public ScreenTest {
  protected:
   ShutterBoxesScreen() {
+    SeriesRecord retired = ActiveSeries("Four");  // named, so offered all the same
+    retired.active = false;
     AddCompany(CatalogueKind::kRollingShutters, kCompany, "Shade",
-               {ActiveSeries("One"), ActiveSeries("Two"), {}, ActiveSeries("Four")});
+               {ActiveSeries("One"), ActiveSeries("Two"), {}, retired});
     AddCompany(CatalogueKind::kRollingShutters, 3, "No series");
   }
   static int AddBox(const QString& name, const Value& series, const Fields& more = {}) {

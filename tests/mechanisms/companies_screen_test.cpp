@@ -237,6 +237,52 @@ TEST_F(MechanismCompanyCopy, GoesIntoAnotherDatabaseWhoseTablesMatchOrChangesNot
   EXPECT_EQ(TextOf("List1"), "---  05  ---");
 }
 
+TEST_F(MechanismCompanyCopy, OntoItsOwnSlotKeepsEveryRowUnderNewIdsAndLeavesWhatItDoesNotCopy) {
+  Connection& main = MainConnection();
+  const QList<int> before = [&] {
+    QList<int> ids;
+    for (const Record& row : main.Open(Query("My_Mixanismoi").Where("Etairia = 2"))) {
+      ids << row.Id();
+    }
+    return ids;
+  }();
+  AddRow("M_Mixanismoi", {{"Etairia", 2}});
+  AddRow("My_SyMixSpecial", {{"EtairiaMix", 2}});
+  CopyTo("002");
+
+  EXPECT_EQ(Names(main, "My_Mixanismoi", 2), QStringList({"μέλος", "χωρίς ομάδα", "ξένη ομάδα"}));
+  for (const Record& row : main.Open(Query("My_Mixanismoi").Where("Etairia = 2"))) {
+    EXPECT_FALSE(before.contains(row.Id())) << row.Id();
+  }
+  const Record new_group = *main.First(Query("My_MixOmades").Where("Etairia = 2"));
+  EXPECT_NE(new_group.Id(), group);
+  EXPECT_EQ(main.First(Query("My_Mixanismoi").Where("onoma = 'μέλος'"))->Integer("Omada"),
+            new_group.Id());
+  EXPECT_EQ(main.Count(Query("My_MixOmades")), 1);
+  EXPECT_EQ(main.Count(Query("My_MixSpecial").Where("EtairiaMix = 2")), 1);
+  EXPECT_EQ(Names(main, "My_SyMixanismoi", 102), QStringList({"φυσούνα"}));
+  EXPECT_EQ(main.Count(Query("M_Mixanismoi").Where("Etairia = 2")), 1);
+  EXPECT_EQ(main.Count(Query("My_SyMixSpecial").Where("EtairiaMix = 2")), 1);
+  EXPECT_EQ(StoredRow(kTable, 2).Text("onoma"), "Άτλας (002)");
+  EXPECT_EQ(TextOf("List1"), "Άτλας (002)");
+}
+
+TEST_F(MechanismCompanyCopy, FromTheEnabledOnesIntoAnotherDatabaseShowsTheSlotAmongAllOfThem) {
+  OpenScreen();
+  RevealTools();
+  Type("Text10", DataFolder() + kSampleDatabase);
+  Click("Option1(1)");
+  EXPECT_EQ(Entries("List1"), QStringList({"Άτλας"}));
+  ExpectMessage("Να γίνει αντιγραφή της εταιρίας [Άτλας] στην θέση Νο.001;", Answer::kYes);
+  Click("Command2");
+  EXPECT_EQ(suite.Connect(kSampleDatabase).Get(kTable, 1).Text("onoma"), "Άτλας (001)");
+  // Slot 1 of the open database is still free, so only the list of every slot holds it.
+  EXPECT_TRUE(Find<OptionButton>("Option1(0)").Value());
+  EXPECT_EQ(Find<ListBox>("List1").ListIndex(), 0);
+  EXPECT_EQ(TextOf("List1"), "---  01  ---");
+  EXPECT_EQ(StoredRow(kTable, 1).Text("onoma"), "");
+}
+
 TEST_F(MechanismCompanyCopy, NeedsAFreeSlotOrEverySlotOnOffer) {
   for (int slot = 1; slot <= 99; ++slot) {
     if (slot != 2) SetRow(kTable, slot, {{"onoma", "used"}});

@@ -310,5 +310,97 @@ TEST_F(MechanismScreens, AGroupSaveWeighsEveryExtraPieceButNoCellPastTheMembers)
   EXPECT_EQ(first().Text("onoma"), "Ομάδα 0 (0-450)");
 }
 
+TEST_F(MechanismScreens, AGroupSaveRewritesItsOwnFieldsOfTheMembersItReachesAndNoOthers) {
+  const int second =
+      MainConnection().First(Query("My_Mixanismoi").Where("onoma = 'Δ second'"))->Id();
+  SetRow("My_Mixanismoi", second,
+         {{"Store", "S-2"},
+          {"NomID", 5},
+          {"XRKodikos", "X-2" + QString(197, '@')},
+          {"ExeiAllaXromata", true},
+          {"Afairesi2", 7},
+          {"Temaxia", Pieces({{0, 3}, {14, 1}, {15, 4}, {16, 5}})}});
+  const int third = AddRow("My_Mixanismoi", {{"Etairia", 2},
+                                             {"onoma", "Ζ third"},
+                                             {"Kodikos", "Z-3"},
+                                             {"Omada", group},
+                                             {"SeOmadaAA", 3}});
+  OpenHinged();
+  Click("Command4");
+  EXPECT_EQ(TextOf("Text2(2)"), "Z-3");
+  Type("Text1(0)", "300");
+  Type("Text1(1)", "450");
+  Type("Text2(0)", "K1");
+  Type("Text1(2)", "600");
+  Type("Text2(1)", "K2");  // row 3 keeps a to of 0: the members end there
+  Click("Command1");
+
+  const Record member = StoredRow("My_Mixanismoi", second);
+  EXPECT_EQ(member.Text("onoma"), "Ομάδα 1 (451-600)");  // a first price of 0 counts from 0
+  EXPECT_EQ(member.Text("Store"), "S-2");
+  EXPECT_EQ(member.Integer("NomID"), 5);
+  EXPECT_EQ(member.RawText("XRKodikos"), "X-2" + QString(197, '@'));
+  EXPECT_EQ(member.Number("Afairesi2"), 7);
+  EXPECT_FALSE(member.Flag("ExeiAllaXromata"));
+  EXPECT_EQ(Mid(member.RawText("Temaxia"), 43, 18), QString(18, '0'));
+  // A member past the end of this save stays as it was.
+  EXPECT_EQ(StoredRow("My_Mixanismoi", third).Text("onoma"), "Ζ third");
+  EXPECT_EQ(MainConnection().Count(Query("My_Mixanismoi").Where("Omada = ?", group)), 3);
+}
+
+TEST_F(MechanismScreens, AGroupReadsShortTextsOfItsFirstMemberAsTheirDefaults) {
+  const int short_one = AddRow("My_MixOmades", {{"Etairia", 2}, {"onoma", "Κοντή"}});
+  AddRow("My_Mixanismoi", {{"Etairia", 2},
+                           {"onoma", "Κοντή 1"},
+                           {"Omada", short_one},
+                           {"SeOmadaAA", 1},
+                           {"Temaxia", "003004" + QString(18, '0')},
+                           {"TemaxiaGiaF2", "0020030000"},
+                           {"ProfilKatig", "01010"}});
+  SetRow("My_MixOmades", group, {{"ExtraTem", "01020304050607080910111213"}});
+  SetRow("My_Mixanismoi",
+         MainConnection().First(Query("My_Mixanismoi").Where("onoma = 'Γ first'"))->Id(),
+         {{"Temaxia", Pieces({{0, 2}, {10, 7}, {13, 9}})},
+          {"TemaxiaGiaF2", "009009009009009009"},
+          {"ProfilKatig", "1111110000"}});
+  OpenHinged();
+  Click("Command4");
+  Choose("List1", 0);
+  EXPECT_EQ(TextOf("Text8(10)"), "6");  // without member 1's extra piece
+  EXPECT_EQ(TextOf("Text6(25)"), "13");
+  Choose("List1", 1);
+  EXPECT_EQ(TextOf("Text7"), "Κοντή");
+  EXPECT_EQ(TextOf("Text8(0)"), "3");
+  EXPECT_EQ(TextOf("Text8(1)"), "4");
+  for (const int category : {10, 13}) EXPECT_EQ(TextOf(QString("Text8(%1)").arg(category)), "0");
+  EXPECT_EQ(TextOf("Text9(1)"), "3");
+  EXPECT_EQ(TextOf("Text9(5)"), "0");
+  const bool classes[] = {false, true, false, true, false, true};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(Find<CheckBox>(QString("Check5(%1)").arg(i)).Ticked(), classes[i]) << i;
+  }
+  for (int row = 13; row < 26; ++row) EXPECT_EQ(TextOf(QString("Text6(%1)").arg(row)), "0");
+}
+
+TEST_F(MechanismScreens, OkWithAnEmptyNameClosesTheEditorAndStoresNothing) {
+  OpenHinged();
+  ClickCell("MSFlexGrid1", 1, 1);
+  Click("Command2");
+  Type("Text1(0)", "   ");
+  Type("Text1(7)", "9");
+  Click("Command1");
+  EXPECT_EQ(FrontScreen().objectName(), "Form19");
+  EXPECT_EQ(StoredRow("My_Mixanismoi", plain).Text("onoma"), "Α plain");
+  EXPECT_EQ(StoredRow("My_Mixanismoi", plain).Integer("Vides"), 0);
+}
+
+TEST_F(MechanismScreens, ASlidingListWithoutAnEnabledCompanyOpensNoEditor) {
+  SetRow("M_Etairies", 2, {{"Enable", false}});
+  OpenFromMenu(MenuButton::kSlidingMechanisms);
+  EXPECT_EQ(Listed(), QStringList());
+  Click("Command1");
+  EXPECT_EQ(FrontScreen().objectName(), "Form24");
+}
+
 }  // namespace
 }  // namespace lumivar::test

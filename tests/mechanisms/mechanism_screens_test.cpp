@@ -382,6 +382,22 @@ TEST_F(MechanismScreens, AGroupReadsShortTextsOfItsFirstMemberAsTheirDefaults) {
   for (int row = 13; row < 26; ++row) EXPECT_EQ(TextOf(QString("Text6(%1)").arg(row)), "0");
 }
 
+TEST_F(MechanismScreens, AGroupWhoseFirstMemberHasNoPositionKeepsTheOneShown) {
+  SetRow("My_Mixanismoi",
+         MainConnection().First(Query("My_Mixanismoi").Where("onoma = 'Γ first'"))->Id(),
+         {{"thesi", Value()}});
+  const int later = AddRow("My_MixOmades", {{"Etairia", 2}, {"onoma", "Άλλη"}});
+  AddRow("My_Mixanismoi",
+         {{"Etairia", 2}, {"onoma", "Άλλη 1"}, {"Omada", later}, {"SeOmadaAA", 1}, {"thesi", 2}});
+  OpenHinged();
+  Click("Command4");
+  EXPECT_TRUE(Find<OptionButton>("Option2(2)").Value());
+  Choose("List1", 0);
+  EXPECT_EQ(TextOf("Text7"), "Ομάδα");
+  EXPECT_TRUE(Find<OptionButton>("Option2(2)").Value());
+  EXPECT_FALSE(Find<OptionButton>("Option2(0)").Value());
+}
+
 TEST_F(MechanismScreens, OkWithAnEmptyNameClosesTheEditorAndStoresNothing) {
   OpenHinged();
   ClickCell("MSFlexGrid1", 1, 1);

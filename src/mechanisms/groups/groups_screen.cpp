@@ -219,7 +219,9 @@ void Form21::LoadMechanismGroup() {
     flag(Check7[0], "Constant");
     flag(Check1[0], "Vathos15");
     flag(Check1[1], "Vathos75");
-    if (const int position = member->Integer("thesi"); Option2.Has(position)) {
+    // A position that is not stored, or not one of the four, leaves the one shown.
+    if (const int position = member->Integer("thesi");
+        !(*member)["thesi"].IsNull() && Option2.Has(position)) {
       Option2[position].SetValue(true);
     }
   }

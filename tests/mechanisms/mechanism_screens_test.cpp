@@ -398,6 +398,34 @@ TEST_F(MechanismScreens, AGroupWhoseFirstMemberHasNoPositionKeepsTheOneShown) {
   EXPECT_FALSE(Find<OptionButton>("Option2(0)").Value());
 }
 
+TEST_F(MechanismScreens,
+       TheHingedEditorKeepsTheSlotOfAllCategoriesAndShowsTheSideOnesFromTheirView) {
+  OpenHinged();
+  ClickCell("MSFlexGrid1", 3, 1);
+  Click("Command2");
+  EXPECT_EQ(TextOf("Text1(0)"), "Ε fourteen");
+  EXPECT_FALSE(IsShown("Text3(14)"));
+  Click("Command1");
+  const Record fourteen =
+      *MainConnection().First(Query("My_Mixanismoi").Where("onoma = 'Ε fourteen'"));
+  EXPECT_EQ(fourteen.RawText("Temaxia"), Pieces({{14, 1}}));
+
+  Click("Image1(16)");
+  Click("Image1(15)");
+  ClickCell("MSFlexGrid1", 1, 1);
+  Click("Command2");
+  EXPECT_TRUE(IsShown("Text3(15)"));
+  EXPECT_FALSE(IsShown("Text3(0)"));
+  EXPECT_EQ(TextOf("Text3(15)"), "2");
+  Type("Text3(16)", "3");
+  Click("Command1");
+  EXPECT_EQ(Listed(), QStringList({"Β sloped"}));
+  EXPECT_EQ(MainConnection()
+                .First(Query("My_Mixanismoi").Where("onoma = 'Β sloped'"))
+                ->RawText("Temaxia"),
+            Pieces({{15, 2}, {16, 3}}));
+}
+
 TEST_F(MechanismScreens, OkWithAnEmptyNameClosesTheEditorAndStoresNothing) {
   OpenHinged();
   ClickCell("MSFlexGrid1", 1, 1);

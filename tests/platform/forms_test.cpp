@@ -1,5 +1,9 @@
 #include <QClipboard>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTest>
 
 #include "platform/forms/pictures.h"
@@ -268,6 +272,127 @@ TEST_F(Forms, TheGridPaintsItsCellsAsQtWould) {
     for (const bool enabled : {true, false}) {
       grid.SetEnabled(enabled);
       EXPECT_TRUE(picture_by(ours) == picture_by(qts)) << alignment.toInt() << ' ' << enabled;
+    }
+  }
+}
+
+/// A QTableView on Qt's own model and delegate, set up as a grid is, with the same texts and looks.
+class QtsTable : public QTableView {
+ public:
+  explicit QtsTable(const Grid& grid) {
+    const int rows = grid.DataRows();
+    const int columns = grid.Cols();
+    model_.setRowCount(rows);
+    model_.setColumnCount(columns);
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        auto* item = new QStandardItem(grid.Text(row + grid.FixedRows(), column));
+        item->setData((grid.ColAlignment(column) | Qt::AlignVCenter).toInt(),
+                      Qt::TextAlignmentRole);
+        Grid::CellStyle style = grid.Style(row + grid.FixedRows(), column);
+        if (!style.back && column < grid.FixedCols()) style.back = colours::kLight3D;
+        if (style.back) item->setBackground(ToQColor(*style.back));
+        if (style.fore) item->setForeground(ToQColor(*style.fore));
+        if (style.bold) {
+          QFont bold;
+          bold.setBold(true);
+          item->setFont(bold);
+        }
+        model_.setItem(row, column, item);
+      }
+    }
+    for (int column = 0; column < columns; ++column) {
+      model_.setHeaderData(column, Qt::Horizontal, grid.Text(0, column));
+      model_.setHeaderData(column, Qt::Horizontal,
+                           (grid.ColAlignment(column) | Qt::AlignVCenter).toInt(),
+                           Qt::TextAlignmentRole);
+    }
+    setModel(&model_);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setSelectionBehavior(SelectRows);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerItem);
+    setHorizontalScrollBarPolicy(grid.horizontalScrollBarPolicy());
+    setVerticalScrollBarPolicy(grid.verticalScrollBarPolicy());
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
+    horizontalHeader()->setMinimumSectionSize(8);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setFixedHeight(grid.horizontalHeader()->height());
+    horizontalHeader()->setHidden(grid.horizontalHeader()->isHidden());
+    for (int column = 0; column < columns; ++column) {
+      setColumnWidth(column, grid.columnWidth(column));
+      setColumnHidden(column, grid.isColumnHidden(column));
+    }
+    resize(grid.size());
+    setFocusPolicy(Qt::NoFocus);  // as the grid, so that neither marks its current cell
+    show();
+  }
+
+ private:
+  QStandardItemModel model_;
+};
+
+TEST_F(Forms, TheGridPaintsItsLinesCellsAndScrollBarsAsQtsOwnTableWould) {
+  // With a heading, then without one and so narrow that it scrolls both ways.
+  for (const auto& [fixed_rows, width] : {std::pair{1, 520}, {0, 300}}) {
+    Grid grid(5, fixed_rows, 1);
+    std::vector<QStringList> rows;
+    for (int row = 1; row <= 60; ++row) {
+      rows.push_back({Format(row, "000"), "Κάσα " + NumberText(row), "hidden",
+                      row % 7 == 0 ? "far too long a text for the room of its column" : "ΑΒ-12",
+                      NumberText(row * 1.5)});
+    }
+    grid.SetDataRows(rows);
+    grid.SetColumn(0, "No", 765);
+    grid.SetColumn(1, "Name", 3000);
+    grid.SetColumn(2, "", 1);
+    grid.SetColumn(3, "Code", 1500, Qt::AlignHCenter);
+    grid.SetColumn(4, "Price", 1200, Qt::AlignRight);
+    for (int row = 1; row <= 60; row += 3) {
+      grid.SetStyle(row, 1, {.fore = 0x0000FF, .bold = row % 2 == 0});
+      grid.SetStyle(row, 4, {.back = 0x00FFFF});
+    }
+    grid.resize(width, 300);
+    grid.setFocusPolicy(Qt::NoFocus);
+    grid.show();
+    QtsTable qts(grid);
+    grid.SelectRow(40);
+    qts.setCurrentIndex(qts.model()->index(40 - grid.FixedRows(), 0));
+    Settle();
+    ASSERT_EQ(grid.viewport()->size(), qts.viewport()->size());
+
+    // Also in parts, as a window is painted where something has changed, and on both kinds of
+    // surface that the screen may give.
+    const auto picture = [](QWidget& widget, const QRegion& region, QImage::Format format) {
+      QImage image(widget.size(), format);
+      image.fill(Qt::black);
+      widget.render(&image, {}, region);
+      return image;
+    };
+    const QRegion part = QRegion(10, 5, 200, 60) + QRegion(150, 100, 300, 45);
+    for (const QRegion& region : {QRegion(grid.viewport()->rect()), part}) {
+      EXPECT_TRUE(picture(*grid.viewport(), region, QImage::Format_RGB32) ==
+                  picture(*qts.viewport(), region, QImage::Format_RGB32))
+          << fixed_rows << ' ' << region.rectCount();
+    }
+    for (const bool enabled : {true, false}) {
+      grid.SetEnabled(enabled);
+      qts.setEnabled(enabled);
+      for (const int top : {0, 25, 60}) {
+        grid.verticalScrollBar()->setValue(top);
+        qts.verticalScrollBar()->setValue(top);
+        for (const auto format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+          for (int round = 0; round < 2; ++round) {  // the second from what the scroll bar keeps
+            EXPECT_TRUE(picture(grid, grid.rect(), format) == picture(qts, qts.rect(), format))
+                << fixed_rows << ' ' << enabled << ' ' << top << ' ' << format;
+          }
+        }
+      }
     }
   }
 }

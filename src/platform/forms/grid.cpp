@@ -2,20 +2,24 @@
 
 #include <QHeaderView>
 #include <QInputEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <map>
+#include <tuple>
 
 namespace lumivar {
 namespace {
 
-/// Marks, in the model, the cells that have no colour, font or picture of their own.
+/// Marks, in the model, the cells that have no picture, which CellPainter paints itself.
 constexpr int kIsPlainRole = Qt::UserRole;
 
 /// Painting a page of cells takes Qt longer than we take to read a thousand rows, since it lays out
-/// each text twice. This paints the ordinary cell alike in one go, and leaves every other to Qt.
+/// each text twice. This paints the cell that is neither highlighted nor pictured alike in one go,
+/// its colours and bold text included, and leaves every other to Qt.
 class CellPainter : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -32,25 +36,38 @@ class CellPainter : public QStyledItemDelegate {
   /// False, with nothing painted, for a text that does not fit on one line.
   static bool PaintPlain(QPainter& painter, const QStyleOptionViewItem& cell,
                          const QModelIndex& index) {
+    // As QStyledItemDelegate reads the cell's own look.
+    const QVariant own_font = index.data(Qt::FontRole);
+    const QFont font =
+        own_font.isValid() ? qvariant_cast<QFont>(own_font).resolve(cell.font) : cell.font;
+    const QVariant own_fore = index.data(Qt::ForegroundRole);
+    const QColor fore = own_fore.isValid() ? qvariant_cast<QBrush>(own_fore).color()
+                                           : cell.palette.color(QPalette::Text);
+    const QVariant back = index.data(Qt::BackgroundRole);
+
     const QString text = index.data().toString();
-    if (text.isEmpty()) return true;
+    std::optional<QTextLayout> layout;
+    QTextLine line;
     const int margin = cell.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
     const QRect room = cell.rect.adjusted(margin, 0, -margin, 0);
     const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
+    if (!text.isEmpty()) {
+      layout.emplace(text, font);
+      layout->setCacheEnabled(true);  // or drawing would shape the text again
+      layout->setTextOption(QTextOption(alignment));
+      layout->beginLayout();
+      line = layout->createLine();
+      line.setLineWidth(room.width());
+      layout->endLayout();
+      const bool fits = line.textLength() == text.size() && !text.contains('\n') &&
+                        line.naturalTextWidth() <= room.width() && line.height() <= room.height();
+      if (!fits) return false;
+    }
 
-    QTextLayout layout(text, cell.font);
-    layout.setCacheEnabled(true);  // or drawing would shape the text again
-    layout.setTextOption(QTextOption(alignment));
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(room.width());
-    layout.endLayout();
-    const bool fits = line.textLength() == text.size() && !text.contains('\n') &&
-                      line.naturalTextWidth() <= room.width() && line.height() <= room.height();
-    if (!fits) return false;
-
+    if (back.isValid()) painter.fillRect(cell.rect, qvariant_cast<QBrush>(back));
+    if (text.isEmpty()) return true;
     const QSize size(room.width(), qRound(line.height()));
-    painter.setPen(cell.palette.color(QPalette::Text));
+    painter.setPen(fore);
     line.draw(&painter, QStyle::alignedRect(cell.direction, alignment, size, room).topLeft());
     return true;
   }
@@ -64,6 +81,15 @@ class Heading : public QHeaderView {
       : QHeaderView(Qt::Horizontal, parent), picture_(std::move(picture)) {}
 
  protected:
+  // The heading shows neither the selection nor the current cell, yet Qt would paint it afresh
+  // whenever either moves, as it does each time that a list is filled.
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
+    if (highlightSections()) QHeaderView::selectionChanged(selected, deselected);
+  }
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+    if (highlightSections()) QHeaderView::currentChanged(current, previous);
+  }
+
   void paintSection(QPainter* painter, const QRect& rect, int column) const override {
     QHeaderView::paintSection(painter, rect, column);
     const QPixmap picture = picture_(column);
@@ -80,6 +106,50 @@ class Heading : public QHeaderView {
 
  private:
   std::function<QPixmap(int column)> picture_;
+};
+
+/// A grid's vertical scroll bar, which keeps the picture of its groove. The style draws that as a
+/// gradient the whole height of the bar, which takes longer than all the rest of a list's painting,
+/// and it changes only with the bar's size, colours and state. (Kept so, a horizontal one would
+/// show the slider's edge a shade off.)
+class GrooveKeeper : public QScrollBar {
+ public:
+  explicit GrooveKeeper(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    // Kept in the format of what it is drawn on, or blending would round otherwise. Under the mouse
+    // or pressed, Qt lights the part concerned, which it alone knows.
+    const QPaintDevice* target = painter.paintEngine()->paintDevice();
+    if (underMouse() || isSliderDown() || target->devType() != QInternal::Image) {
+      painter.end();
+      return QScrollBar::paintEvent(event);
+    }
+    QStyleOptionSlider bar;
+    initStyleOption(&bar);
+    bar.activeSubControls = QStyle::SC_None;
+    const Look look = {bar.rect.size(), bar.state.toInt(), palette().cacheKey(), devicePixelRatio(),
+                       static_cast<const QImage*>(target)->format()};
+    if (look != groove_look_) {
+      groove_ = QImage(bar.rect.size() * devicePixelRatio(), std::get<QImage::Format>(look));
+      groove_.setDevicePixelRatio(devicePixelRatio());
+      groove_.fill(Qt::transparent);
+      QPainter groove(&groove_);
+      bar.subControls = QStyle::SC_ScrollBarGroove;
+      style()->drawComplexControl(QStyle::CC_ScrollBar, &bar, &groove, this);
+      groove_look_ = look;
+    }
+    painter.drawImage(0, 0, groove_);
+    bar.subControls =
+        QStyle::SubControls(QStyle::SC_All) & ~QStyle::SubControls(QStyle::SC_ScrollBarGroove);
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter, this);
+  }
+
+ private:
+  using Look = std::tuple<QSize, int, qint64, qreal, QImage::Format>;
+  Look groove_look_;
+  QImage groove_;
 };
 
 }  // namespace
@@ -107,7 +177,7 @@ class Grid::Cells : public QAbstractTableModel {
     if (role == Qt::TextAlignmentRole) return Alignment(index.column());
 
     const auto found = styles.find({row, index.column()});
-    if (role == kIsPlainRole) return found == styles.end() && index.column() >= fixed_columns;
+    if (role == kIsPlainRole) return found == styles.end() || found->second.picture.isNull();
     CellStyle style = found == styles.end() ? CellStyle() : found->second;
     if (!style.back && index.column() < fixed_columns) style.back = colours::kLight3D;
     if (role == Qt::BackgroundRole && style.back) return ToQColor(*style.back);
@@ -161,6 +231,16 @@ class Grid::Cells : public QAbstractTableModel {
 Grid::Grid(int columns, int fixed_rows, int fixed_columns)
     : cells_(new Cells(*this, columns, fixed_rows, fixed_columns)) {
   setHorizontalHeader(new Heading(this, [this](int column) { return Style(0, column).picture; }));
+  setVerticalScrollBar(new GrooveKeeper(this));
+  // Qt lays out and paints again for a column that changed its width only once the window has
+  // been painted, so that a list that shows or hides a column is painted twice. This does so at
+  // once.
+  disconnect(horizontalHeader(), SIGNAL(sectionResized(int, int, int)), this,
+             SLOT(columnResized(int, int, int)));
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+    updateGeometries();
+    viewport()->update();
+  });
   setModel(cells_);
   setItemDelegate(new CellPainter(this));
   setSelectionMode(SingleSelection);
@@ -168,6 +248,7 @@ Grid::Grid(int columns, int fixed_rows, int fixed_columns)
   setEditTriggers(NoEditTriggers);
   setTabKeyNavigation(false);
   setAlternatingRowColors(true);
+  setGridStyle(Qt::NoPen);  // paintEvent draws the lines, in the room that Qt keeps for them
   setWordWrap(false);
   setHorizontalScrollMode(ScrollPerPixel);
   setVerticalScrollMode(ScrollPerItem);
@@ -200,6 +281,7 @@ void Grid::SetDataRows(std::vector<QStringList> rows) {
     cells_->Resize(static_cast<int>(rows.size()));
     std::ranges::move(rows, cells_->rows.begin() + FixedRows());
   });
+  repainting_all_ = true;
 }
 
 QString Grid::Text(int row, int column) const {
@@ -345,8 +427,70 @@ void Grid::updateGeometries() {
 }
 
 void Grid::scrollContentsBy(int dx, int dy) {
+  // Rows that have all been replaced are painted afresh anyway. Moving their old picture first
+  // would have everything behind the grid painted again, its heading and its frame.
+  const bool moot =
+      repainting_all_ && viewport()->updatesEnabled() && viewport()->children().isEmpty();
+  if (moot) viewport()->setUpdatesEnabled(false);
   QTableView::scrollContentsBy(dx, dy);
+  if (moot) viewport()->setUpdatesEnabled(true);
   RaiseGuarded(Scroll);
+}
+
+void Grid::paintEvent(QPaintEvent* event) {
+  repainting_all_ = false;
+  QTableView::paintEvent(event);
+  PaintLines(event->region());
+}
+
+void Grid::PaintLines(const QRegion& region) {
+  // Where Qt would draw them, below each row and right of each column, but as rectangles: Qt's pen
+  // draws them pixel by pixel, which takes as long as all the cells' texts.
+  QHeaderView& rows = *verticalHeader();
+  QHeaderView& columns = *horizontalHeader();
+  if (!showGrid() || rows.count() == 0 || columns.count() == 0) return;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QColor colour = QColor::fromRgba(
+      static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  const bool top_and_left =
+      style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this);
+  const int last_x = columns.length() - columns.offset() - 1;
+  const int last_y = rows.length() - rows.offset() - 1;
+  QPainter painter(viewport());
+  for (QRect area : region) {
+    area.setRight(std::min(area.right(), last_x));
+    area.setBottom(std::min(area.bottom(), last_y));
+    if (!area.isValid()) continue;
+    const int top = rows.visualIndexAt(area.top());
+    int bottom = rows.visualIndexAt(area.bottom());
+    if (bottom == -1) bottom = rows.count() - 1;
+    if (top == -1 || top > bottom) continue;
+    const int left = std::max(columns.visualIndexAt(area.left()), 0);
+    int right = columns.visualIndexAt(area.right());
+    if (right == -1) right = columns.count() - 1;
+
+    for (int visual = top; visual <= bottom; ++visual) {
+      const int row = rows.logicalIndex(visual);
+      if (rows.isSectionHidden(row)) continue;
+      const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+      painter.fillRect(QRect(area.left(), y, area.width(), 1), colour);
+    }
+    for (int visual = left; visual <= right; ++visual) {
+      const int column = columns.logicalIndex(visual);
+      if (columns.isSectionHidden(column)) continue;
+      const int x = columnViewportPosition(column) + columnWidth(column) - 1;
+      painter.fillRect(QRect(x, area.top(), 1, area.height()), colour);
+    }
+    if (top_and_left && columns.isHidden() &&
+        rowViewportPosition(rows.logicalIndex(top)) == area.top()) {
+      painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), colour);
+    }
+    if (top_and_left && rows.isHidden() &&
+        columnViewportPosition(columns.logicalIndex(left)) == area.left()) {
+      painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), colour);
+    }
+  }
 }
 
 QModelIndex Grid::IndexOf(int row, int column) const {

@@ -92,17 +92,20 @@ class Grid : public ScrollingControlOf<QTableView> {
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void updateGeometries() override;
   void scrollContentsBy(int dx, int dy) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   class Cells;
   QModelIndex IndexOf(int row, int column) const;
   void ChangeRows(const std::function<void()>& change);
   void FitEditor();
+  void PaintLines(const QRegion& region);
 
   Cells* cells_;
   QPointer<QWidget> editor_;
   QPersistentModelIndex edited_;
   bool row_blocks_ = false;
+  bool repainting_all_ = false;     // every row has been replaced since the last painting
   mutable bool extending_ = false;  // the change of current cell under way extends the block
   mutable int block_start_ = 0;
 };

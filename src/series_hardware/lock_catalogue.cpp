@@ -125,6 +125,8 @@ void Form40::LoadLock() {
   Check3.SetValue(BoolToBit(lock.Flag("Asfaleias")));
   for (int number = 1; number <= kLockLines; ++number) {
     const MaterialLine stored = UnpackMaterialLine(lock.Text(LineColumn(number)));
+    // Without a line of its own, the lock's line takes its name.
+    if (number == 1 && Len(first) >= MaterialLine::kLength) first_description_ = stored.description;
     if (number == kLockLines) {
       hidden_line_ = stored;
     } else {
@@ -150,7 +152,7 @@ void Form40::SaveLock() {
     const bool hidden = number == kLockLines;
     const ItemLineBoxes& boxes = Slot(hidden ? 0 : number - 1);
     MaterialLine line = hidden ? hidden_line_ : boxes.Read({});
-    if (number == 1) line.description = Trim(Text1.Text());
+    if (number == 1) line.description = Trim(first_description_);
     line.currency = currency_.Id();
     line.discount = discount_.Id();
     line.quantity = 0;

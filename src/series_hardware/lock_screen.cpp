@@ -40,6 +40,7 @@ Form40::Form40() : Form("Form40", "~Diaxeirisi kleidarion") {
 
   Combo10.Click += [this] { LoadLockList(); };
   List1.Click += [this] { lock_id_ = List1.SelectedData(); };
+  Text1.Change += [this] { first_description_ = Text1.Text(); };
   List1.DblClick += [this] { EditLock(); };
   Command3.Click += [this] { NewLock(); };
   Command1.Click += [this] { EditLock(); };

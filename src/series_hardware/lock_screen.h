@@ -111,6 +111,9 @@ class Form40 : public Form {
   XPButton& Command5 = Add<XPButton>("Command5", "~Akyro", icons::kCancel);
 
   std::map<int, ItemLineBoxes> slots_;  // 0 to 4, 12 to 27
+  /// The description of line 1, never shown: it follows the name as that is typed, so a lock whose
+  /// stored description differs from its name keeps it until the name is edited.
+  QString first_description_;
   /// Slot 5, which has no boxes: read with the lock and written back as read.
   MaterialLine hidden_line_;
   StoredChoice company_{Combo6};

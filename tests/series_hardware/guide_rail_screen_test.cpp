@@ -179,5 +179,19 @@ TEST_F(GuideRailScreen, StepsDeletesOnlyAfterYesAndDoesNothingWithoutAGuide) {
   EXPECT_EQ(TextOf("Text1"), "Fourth");
 }
 
+TEST_F(GuideRailScreen, StoresAnEmptyDeductionAsZeroAndAnEmptyNameAndReadsNoCompatibilityAsAll) {
+  Open();
+  Choose("List1", "Second");
+  Click("Command1");
+  EXPECT_EQ(Ticks().join(""), QString(12, '1'));
+  Type("Text1", "");
+  Type("Text3(0)", "");
+  Click("Command2");
+  EXPECT_EQ(Stored(rail_ + 1, "AfaiKato"), "0");
+  EXPECT_EQ(Stored(rail_ + 1, "onoma"), "");
+  EXPECT_EQ(Stored(rail_ + 1, "ExeiVW"), QString(12, '1'));
+  EXPECT_THAT(Entries("List1"), ElementsAre("Rail", ""));
+}
+
 }  // namespace
 }  // namespace lumivar::test

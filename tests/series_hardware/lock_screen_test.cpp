@@ -84,6 +84,7 @@ TEST_F(LockScreen, ListsTheLocksAndSavesAnEditedOneWithWhatItsListsDoNotOffer) {
   Click("Command2");
   EXPECT_EQ(Stored(first_ + 1, "Etairia"), "77");
   EXPECT_EQ(Stored(first_ + 1, "Aplo2"), EmptyLine("0101"));
+  EXPECT_EQ(Stored(first_ + 1, "Aplo1"), "Lock G" + At(84) + "0000,00" + "0101" + "00000");
 }
 
 TEST_F(LockScreen, ANewLockIsEditedOnceAppliedAndKeepsItsSpecialAccessories) {
@@ -133,11 +134,31 @@ TEST_F(LockScreen, ANewLockIsEditedOnceAppliedAndKeepsItsSpecialAccessories) {
   Choose("Combo4", 0);
   Type("Text2(13)", "");  // an emptied description takes its line away
   EXPECT_EQ(SpecialRows("KleidiAA = 13"), 0);
+  Type("Text2(14)", "Kept");  // stored as typed, so Cancel keeps it
+  Choose("Combo4", 3);
+  Click("Command5");
+  Click("Command1");  // the lines of all series again, though the company stays the first
+  EXPECT_EQ(TextOf("Combo4"), Entries("Combo4").at(0));
+  EXPECT_EQ(TextOf("Text2(14)"), "Kept");
   Click("Command5");
 
   ExpectMessage("Delete", Answer::kYes);
   Click("Command4");  // the lock only
-  EXPECT_EQ(SpecialRows(), 1);
+  EXPECT_EQ(SpecialRows(), 2);
+}
+
+TEST_F(LockScreen, KeepsTheLockLineDescriptionUntilTheNameIsEdited) {
+  const QString line = "Lock A, as delivered" + At(30) + "LA-1" + At(36) + "0012,50" + "0202";
+  SetRow("Kleidaries", first_, {{"Aplo1", line + "00000"}});
+  Open();
+  Click("Command1");
+  Click("Command2");
+  EXPECT_EQ(Stored(first_, "Aplo1"), line + "00000");
+  Click("Command1");
+  Type("Text1", "Lock A2");
+  Click("Command2");
+  EXPECT_EQ(Stored(first_, "Aplo1"),
+            "Lock A2" + At(43) + "LA-1" + At(36) + "0012,50" + "0202" + "00000");
 }
 
 TEST_F(LockScreen, DoesNothingWithoutALock) {
@@ -156,6 +177,10 @@ TEST_F(LockScreen, DoesNothingWithoutALock) {
   EXPECT_TRUE(IsShown("Frame2"));
   EXPECT_EQ(TextOf("Text1"), "First");
   Click("Command5");
+
+  Click("Command3");  // an empty name is a name too
+  Click("Command2");
+  EXPECT_THAT(Entries("List1"), ElementsAre("First", ""));
   Click("ReturnB");
   EXPECT_EQ(FrontScreen().objectName(), "Form3");
 }

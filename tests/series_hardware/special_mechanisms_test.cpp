@@ -100,6 +100,11 @@ TEST_F(SpecialMechanisms, ANewHingedOneStartsFromItsDefaultsAndIsStoredWhole) {
   Type("Text3(5)", "");
   Type("Text1(1)", "SP-7");
   Type("Text1(5)", "12.5");
+  Click("Check1");  // ranges are stored as typed, also once they are hidden again
+  Click("Check2(0)");
+  Type("Text2(1)", "900");
+  Click("Check2(0)");
+  Click("Check1");
   Click("Command1");
   EXPECT_EQ(FrontScreen().objectName(), "Form22");
 
@@ -113,6 +118,8 @@ TEST_F(SpecialMechanisms, ANewHingedOneStartsFromItsDefaultsAndIsStoredWhole) {
   EXPECT_EQ(Stored(id, "XRAxia"), "0000012,50" + QString("0000000,00").repeated(9));
   EXPECT_EQ(Stored(id, "Omada"), "0");
   EXPECT_EQ(Stored(id, "thesi"), "0");
+  EXPECT_EQ(Stored(id, "PlatosEOS"), "900");
+  EXPECT_EQ(Stored(id, "ExartateDiast"), "0");
   EXPECT_THAT(Names(), ElementsAre("Simple strike plate"));
 
   Click("Command1");
@@ -231,6 +238,21 @@ TEST_F(SpecialMechanisms, CopiesEveryOneOfTheCompanyPairToAnotherCompanyForAllIt
   EXPECT_EQ(copy.Integer("Omada"), group_);
   EXPECT_EQ(copy.Integer("EtairiaMix"), kAtlas);
   EXPECT_EQ(MainConnection().Count(Query("My_MixSpecial")), 3);
+}
+
+TEST_F(SpecialMechanisms, ListsMoreThanTheGridWasPreparedForAndCountsANullGroupAsNone) {
+  MainConnection().RunScript(
+      "with recursive n(i) as (select 1 union all select i + 1 from n where i < 1000) "
+      "insert into My_MixSpecial (onoma, EtairiaMix, EtairiaPRO) "
+      "select printf('M%04d', i), 1, 3 from n");
+  const int ungrouped = AddSpecial("Z", {{"Omada", Value()}});
+  OpenHinged();
+  EXPECT_EQ(Names().size(), 1001);
+  EXPECT_EQ(Names().back(), "Z");
+  EXPECT_EQ(ColumnTexts("MSFlexGrid1", 4).back(), "0");
+  ExpectMessage("Delete", Answer::kYes);
+  Click("Command3");
+  EXPECT_FALSE(MainConnection().Find("My_MixSpecial", ungrouped));
 }
 
 }  // namespace

@@ -168,6 +168,16 @@ TEST_F(NetAccessoriesScreen, ActsOnTheRowChosenByKeyboardAndOnNothingInAnEmptyLi
   EXPECT_FALSE(IsShown("Frame1"));
 }
 
+// A row of no company would be listed nowhere, so without a company there is nothing to add.
+TEST_F(NetAccessoriesScreen, AddsNothingWithoutACompany) {
+  MainConnection().RunScript("update ETAIRIES_SITES set Enable = 0");
+  OpenFromMenu(MenuButton::kNetAccessories);
+  EXPECT_EQ(Entries("Combo1(0)").size(), 0);
+  Click("Command3");
+  EXPECT_FALSE(IsShown("Frame1"));
+  EXPECT_EQ(MainConnection().Count(Query(kTable)), 0);
+}
+
 TEST(NetAccessoryFormats, ReadWhatIsShortOrDamaged) {
   EXPECT_EQ(UnpackNetPieces("00500", Value()), TypeQuantities({5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(UnpackNetPieces("a01", 4).back(), 4);

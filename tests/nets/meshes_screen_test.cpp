@@ -102,6 +102,21 @@ TEST_F(MeshesScreen, KeepsAStoredRateOrPriceAndRefusesAPriceThatIsNoNumber) {
   EXPECT_FALSE(IsShown("Frame1"));
 }
 
+// A row of no company would be listed nowhere, so without a company there is nothing to add.
+TEST_F(MeshesScreen, AddsNothingWithoutACompany) {
+  MainConnection().RunScript("update ETAIRIES_SITES set Enable = 0");
+  for (const MenuButton button : {MenuButton::kNetMeshes, MenuButton::kNetAxles}) {
+    OpenFromMenu(button);
+    EXPECT_EQ(Entries("Combo1(0)").size(), 0);
+    Click("Command3");
+    EXPECT_FALSE(IsShown("Frame1"));
+    Click("Command1");
+    EXPECT_FALSE(IsShown("Frame1"));
+    Click("ReturnB");
+  }
+  EXPECT_EQ(MainConnection().Count(Query(kTable)), 0);
+}
+
 // The question comes even when there is nothing to delete.
 TEST_F(MeshesScreen, DeletesTheSelectedEntryAfterAsking) {
   AddMaterial(1, "M-1", "a");

@@ -105,13 +105,16 @@ TEST_F(GlassScreen, SavesTheTypedValuesAndKeepsWhatARoundedBoxOnlyShows) {
 }
 
 TEST_F(GlassScreen, AnEmptyValueShowsZeroAndNothingOfTheGlassBefore) {
-  AddGlass("Full", {{"Paxos", 4},
-                    {"Axia", 9},
-                    {"Ug", 1.5},
-                    {"Kolla2", 3},
-                    {"tmpStriTZM1", "0,6  0,7  30   "},
-                    {"Kataskevi", true}});
-  const int empty = AddGlass("Empty", {{"Paxos", Value()},
+  const int full = AddGlass("Full", {{"NomID", 999},
+                                     {"Paxos", 4},
+                                     {"Axia", 9},
+                                     {"Ug", 1.5},
+                                     {"Kolla2", 3},
+                                     {"tmpStriTZM1", "0,6  0,7  30   "},
+                                     {"Kataskevi", true}});
+  const int empty = AddGlass("Empty", {{"NomID", 0},
+                                       {"EkpID", Value()},
+                                       {"Paxos", Value()},
                                        {"Axia", Value()},
                                        {"Ug", Value()},
                                        {"Kolla2", Value()},
@@ -124,8 +127,17 @@ TEST_F(GlassScreen, AnEmptyValueShowsZeroAndNothingOfTheGlassBefore) {
   EXPECT_EQ(TextOf("Text1(14)"), "");
   EXPECT_EQ(TextOf("Combo4"), "-");
   EXPECT_FALSE(Find<CheckBox>("Check1").Ticked());
+  // No currency or discount at all shows the first, which the save stores.
+  EXPECT_EQ(TextOf("Combo1"), Entries("Combo1").value(0));
+  EXPECT_EQ(TextOf("Combo2"), Entries("Combo2").value(0));
   Click("Command6");
+  EXPECT_NE(Glass(empty).Integer("NomID"), 0);
+  EXPECT_NE(Glass(empty).Integer("EkpID"), 0);
   EXPECT_EQ(Glass(empty).Number("Axia"), 0);
+  Edit(1);
+  EXPECT_EQ(TextOf("Combo1"), "");  // a currency no longer offered is kept
+  Click("Command6");
+  EXPECT_EQ(Glass(full).Integer("NomID"), 999);
   EXPECT_EQ(Glass(empty).Integer("Kolla2"), 0);
   EXPECT_EQ(Glass(empty).RawText("tmpStriTZM1"), QString(15, ' '));
 }

@@ -212,8 +212,9 @@ void GlassEditor::LoadGlass(const Record& glass) {
   rounded_.clear();
   for (const auto& [box, column, mask] : kNumberColumns) ShowNumber(box, glass[column], mask);
   ShowNumber(kEdgeCoefficient, glass["Ualou"]);
-  currency_.Show(glass.Integer("NomID"));
-  discount_.Show(glass.Integer("EkpID"));
+  // None at all takes the first entry, which the save stores; one no longer offered is kept.
+  currency_.ShowRate(glass.Integer("NomID"));
+  discount_.ShowRate(glass.Integer("EkpID"));
   primary_type_.Show(glass.Integer("Kolla2"));
 
   // The composition of a glass that is not built up stays as it was shown, and is not saved.

@@ -11,37 +11,43 @@
 namespace lumivar {
 namespace {
 
-struct Candidate {
-  QString code;
-  int id = 0;
-};
-using Candidates = std::map<NetSource, std::vector<Candidate>>;
+/// Each with the entry for none first, as every list of the screen offers them.
+using Candidates = std::map<NetSource, std::vector<ComboBox::Entry>>;
 
 /// The company's profiles of the series, of every kind that a field offers, and its meshes and
 /// axles, which serve every series. Each in `ID` order.
 Candidates LoadCandidates(int company, int series) {
+  const ComboBox::Entry none = {Translate("Oxi"), 0};
   Candidates candidates;
+  // By position, as the queries name them: this runs for every profile of the company.
+  enum { kId, kCode, kKind };
+  const auto add = [&](NetSource source, const Record& row) {
+    if (row[kCode].IsNull()) return;
+    std::vector<ComboBox::Entry>& entries = candidates[source];
+    if (entries.empty()) entries.push_back(none);
+    entries.push_back({Trim(row[kCode].ToText()), row[kId].ToInteger()});
+  };
+  // In the order of the listing index, which needs no sorting of the rows; by ID below.
   const Query profiles = Query("PROFIL")
-                             .Columns({"Kodikos", "seires", "EidosProfil"})
+                             .Columns({"Kodikos", "EidosProfil"})
                              .Where("Etairia = ?", company)
                              .Where("Katigoria = ?", static_cast<int>(CatalogueKind::kNets))
-                             .Where("EidosProfil between 1 and 10");
-  for (const Record& profile : MainConnection().Open(profiles)) {
-    if (profile["Kodikos"].IsNull()) continue;
-    if (Mid(FieldText(profile["seires"]), series, 1) != "1") continue;
-    candidates[static_cast<NetSource>(profile.Integer("EidosProfil"))].push_back(
-        {profile.Text("Kodikos"), profile.Id()});
+                             .Where("EidosProfil between 1 and 10")
+                             .Where("substr(seires, ?, 1) = '1'", series)
+                             .OrderBy("EidosProfil, EidosKoufomatos");
+  MainConnection().ForEach(profiles, [&](const Record& profile) {
+    add(static_cast<NetSource>(profile[kKind].ToInteger()), profile);
+  });
+  for (auto& [source, entries] : candidates) {
+    std::ranges::sort(entries.begin() + 1, entries.end(), {}, &ComboBox::Entry::data);
   }
   const Query materials = Query("SitesX")
                               .Columns({"Kodikos", "Eidos"})
                               .Where("Etairia = ?", company)
                               .Where("Eidos in (1, 2)");
-  for (const Record& material : MainConnection().Open(materials)) {
-    if (material["Kodikos"].IsNull()) continue;
-    const NetSource source =
-        material.Integer("Eidos") == 1 ? NetSource::kMeshes : NetSource::kAxles;
-    candidates[source].push_back({material.Text("Kodikos"), material.Id()});
-  }
+  MainConnection().ForEach(materials, [&](const Record& material) {
+    add(material[kKind].ToInteger() == 1 ? NetSource::kMeshes : NetSource::kAxles, material);
+  });
   return candidates;
 }
 
@@ -55,15 +61,12 @@ bool IsNumberBox(NetFieldKind kind) {
 void Form28::FillConstructionChoices() {
   const Candidates candidates =
       LoadCandidates(Combo1[kCompany].SelectedData(), Combo1[kSeries].SelectedData());
-  const QString none = Translate("Oxi");
+  const ComboBox::Entry none = {Translate("Oxi"), 0};
   for (const NetField& field : NetFields()) {
     if (field.kind != NetFieldKind::kReference) continue;
     ComboBox& list = Combo(field);
-    list.Clear();
-    list.AddItem(none, 0);
-    if (const auto found = candidates.find(field.source); found != candidates.end()) {
-      for (const Candidate& candidate : found->second) list.AddItem(candidate.code, candidate.id);
-    }
+    const auto found = candidates.find(field.source);
+    list.ReplaceItems(found != candidates.end() ? std::span(found->second) : std::span(&none, 1));
     list.SetListIndex(0);
   }
 }

@@ -231,7 +231,7 @@ Times SpecialConstructionSeries() {
 
 }  // namespace
 
-void MeasureLists(Results& results) {
+void MeasureSeriesChoices(Results& results) {
   results.AddTimes("special constructions: a series of 2,000 profiles", SpecialConstructionSeries(),
                    3,
                    "Floor: a prepared select of the company's profiles, with the columns that "
@@ -239,6 +239,9 @@ void MeasureLists(Results& results) {
   results.AddTimes("net construction series, 500 profiles", SeriesChoiceAgainstReading(), 3,
                    "Floor: a prepared select of the company's net profiles' ID, code and series,\n"
                    "through SQLCipher's C API, kept as QStrings.");
+}
+
+void MeasureLists(Results& results) {
   for (const LongList& list : LongLists()) {
     results.AddTimes("list " + list.name, AgainstReading(list), 3,
                      "Floor: a prepared select of the same rows, unsorted, through SQLCipher's C "

@@ -15,8 +15,9 @@ enum ExitStatus { kAllMet, kTargetMissed, kNotMeasured };
 
 /// The transfer comes last, since it adds companies to the catalogue.
 constexpr std::pair<const char*, void (*)(Results&)> kMeasurements[] = {
-    {"lists", MeasureLists},   {"start-up", MeasureStartUp},     {"openings", MeasureOpenings},
-    {"memory", MeasureMemory}, {"price-list", MeasurePriceList}, {"transfer", MeasureTransfer},
+    {"series", MeasureSeriesChoices}, {"lists", MeasureLists},   {"start-up", MeasureStartUp},
+    {"openings", MeasureOpenings},    {"memory", MeasureMemory}, {"price-list", MeasurePriceList},
+    {"transfer", MeasureTransfer},
 };
 
 void FillCatalogues(const test::ScratchSuite& suite) {

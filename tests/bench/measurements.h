@@ -14,6 +14,7 @@ namespace lumivar::bench {
 constexpr char kTenthDatabase[] = "/dorvo-tenth.mdb";
 
 void MeasureLists(Results& results);
+void MeasureSeriesChoices(Results& results);
 void MeasureTransfer(Results& results);
 void MeasureStartUp(Results& results);
 void MeasureOpenings(Results& results);

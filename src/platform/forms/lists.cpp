@@ -25,7 +25,88 @@ int ListControl::IndexOfData(int data) const {
   return -1;
 }
 
+void ComboEntries::Append(std::span<const Entry> entries) {
+  if (entries.empty()) return;
+  const int first = rowCount();
+  beginInsertRows({}, first, first + static_cast<int>(entries.size()) - 1);
+  entries_.insert(entries_.end(), entries.begin(), entries.end());
+  endInsertRows();
+}
+
+void ComboEntries::Replace(std::span<const Entry> entries) {
+  beginResetModel();
+  entries_.assign(entries.begin(), entries.end());
+  endResetModel();
+}
+
+int ComboEntries::Find(int data) const {
+  const auto found = std::ranges::find(entries_, data, &Entry::data);
+  return found == entries_.end() ? -1 : static_cast<int>(found - entries_.begin());
+}
+
+int ComboEntries::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+QVariant ComboEntries::data(const QModelIndex& index, int role) const {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  const Entry& entry = entries_[index.row()];
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return entry.text;
+    case Qt::UserRole:
+      return entry.data;
+    case Qt::DecorationRole:
+      return entry.icon.isNull() ? QVariant() : entry.icon;
+    default:
+      return {};
+  }
+}
+
+bool ComboEntries::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return false;
+  Entry& entry = entries_[index.row()];
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      entry.text = value.toString();
+      break;
+    case Qt::UserRole:
+      entry.data = value.toInt();
+      break;
+    case Qt::DecorationRole:
+      entry.icon = value.value<QIcon>();
+      break;
+    default:
+      return false;
+  }
+  Q_EMIT dataChanged(index, index, {role});
+  return true;
+}
+
+Qt::ItemFlags ComboEntries::flags(const QModelIndex& index) const {
+  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+bool ComboEntries::insertRows(int row, int count, const QModelIndex& parent) {
+  if (parent.isValid() || row < 0 || row > rowCount() || count <= 0) return false;
+  beginInsertRows({}, row, row + count - 1);
+  entries_.insert(entries_.begin() + row, count, Entry());
+  endInsertRows();
+  return true;
+}
+
+bool ComboEntries::removeRows(int row, int count, const QModelIndex& parent) {
+  if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) return false;
+  beginRemoveRows({}, row, row + count - 1);
+  entries_.erase(entries_.begin() + row, entries_.begin() + row + count);
+  endRemoveRows();
+  return true;
+}
+
 ComboBox::ComboBox() {
+  setModel(&entries_);  // in the place of Qt's own, which makes an item object for each entry
   // The entries are data: a long one must not widen the screen.
   setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
   setMinimumContentsLength(3);
@@ -51,10 +132,33 @@ void ComboBox::Clear() {
 }
 
 void ComboBox::AddItem(const QString& text, int data) {
+  const Entry entry = {text, data};
+  AddItems({&entry, 1});
+}
+
+void ComboBox::AddItems(std::span<const Entry> entries) {
   Quietly([&] {
-    addItem(text, data);
-    if (count() == 1) setCurrentIndex(-1);  // Qt selects the first entry by itself
+    const bool was_empty = count() == 0;
+    entries_.Append(entries);
+    if (was_empty) setCurrentIndex(-1);  // Qt selects the first entry by itself
   });
+}
+
+void ComboBox::ReplaceItems(std::span<const Entry> entries) {
+  Quietly([&] {
+    entries_.Replace(entries);
+    setCurrentIndex(-1);  // Qt selects the first entry by itself
+  });
+}
+
+QString ComboBox::List(int index) const {
+  return index >= 0 && index < count() ? entries_.At(index).text : QString();
+}
+
+int ComboBox::IndexOfData(int data) const { return entries_.Find(data); }
+
+int ComboBox::ItemData(int index) const {
+  return index >= 0 && index < count() ? entries_.At(index).data : 0;
 }
 
 void ComboBox::SetListIndex(int index) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QComboBox>
+#include <QIcon>
 #include <QListWidget>
+#include <span>
+#include <vector>
 
 #include "platform/forms/control.h"
 
@@ -29,15 +33,48 @@ class ListControl {
   QString Text() const { return List(ListIndex()); }
   int SelectedData() const { return ItemData(ListIndex()); }
   /// The first entry with this data, or -1.
-  int IndexOfData(int data) const;
+  virtual int IndexOfData(int data) const;
 
  protected:
   ~ListControl() = default;
 };
 
+/// The entries of a combo box, each a text, a number and perhaps an icon, held as plainly as Qt
+/// allows: a screen that fills many lists at once would otherwise pay for an item object, and for
+/// a round of signals, for each entry.
+class ComboEntries final : public QAbstractListModel {
+ public:
+  struct Entry {
+    QString text;
+    int data = 0;
+    QIcon icon;
+  };
+
+  using QAbstractListModel::QAbstractListModel;
+
+  /// At the end, announced to the views once for them all.
+  void Append(std::span<const Entry> entries);
+  /// In the place of all that there were, announced as one change.
+  void Replace(std::span<const Entry> entries);
+  const Entry& At(int row) const { return entries_[row]; }
+  int Find(int data) const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool insertRows(int row, int count, const QModelIndex& parent) override;
+  bool removeRows(int row, int count, const QModelIndex& parent) override;
+
+ private:
+  std::vector<Entry> entries_;
+};
+
 /// A drop-down list.
 class ComboBox : public ControlOf<QComboBox>, public ListControl {
  public:
+  using Entry = ComboEntries::Entry;
+
   ComboBox();
 
   /// The user picked an entry, even the one that was shown. After Click, if there is one.
@@ -45,12 +82,17 @@ class ComboBox : public ControlOf<QComboBox>, public ListControl {
 
   void Clear() override;
   void AddItem(const QString& text, int data = 0) override;
+  /// As AddItem for each, at once: for a long list, or many lists filled together.
+  void AddItems(std::span<const Entry> entries);
+  /// As Clear and then AddItems, at once.
+  void ReplaceItems(std::span<const Entry> entries);
+  int IndexOfData(int data) const override;
   int ListCount() const override { return count(); }
   int ListIndex() const override { return currentIndex(); }
   void SetListIndex(int index) override;
-  QString List(int index) const override { return itemText(index); }
+  QString List(int index) const override;
   void SetList(int index, const QString& text) override { setItemText(index, text); }
-  int ItemData(int index) const override { return itemData(index).toInt(); }
+  int ItemData(int index) const override;
 
   void showPopup() override;
 
@@ -58,6 +100,7 @@ class ComboBox : public ControlOf<QComboBox>, public ListControl {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  ComboEntries& entries_ = *new ComboEntries(this);  // Qt deletes the combo box's children after it
   bool change_reported_ = false;
 };
 

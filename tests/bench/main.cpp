@@ -13,11 +13,13 @@ namespace {
 
 enum ExitStatus { kAllMet, kTargetMissed, kNotMeasured };
 
-/// The transfer comes last, since it adds companies to the catalogue.
+/// The transfer comes after those that need the catalogue as it was made, since it adds companies;
+/// so does the import among the screens.
 constexpr std::pair<const char*, void (*)(Results&)> kMeasurements[] = {
-    {"series", MeasureSeriesChoices}, {"lists", MeasureLists},   {"start-up", MeasureStartUp},
-    {"openings", MeasureOpenings},    {"memory", MeasureMemory}, {"price-list", MeasurePriceList},
-    {"transfer", MeasureTransfer},
+    {"series", MeasureSeriesChoices}, {"lists", MeasureLists},
+    {"start-up", MeasureStartUp},     {"openings", MeasureOpenings},
+    {"memory", MeasureMemory},        {"price-list", MeasurePriceList},
+    {"transfer", MeasureTransfer},    {"screens", MeasureEveryScreen},
 };
 
 void FillCatalogues(const test::ScratchSuite& suite) {

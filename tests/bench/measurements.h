@@ -20,6 +20,7 @@ void MeasureStartUp(Results& results);
 void MeasureOpenings(Results& results);
 void MeasureMemory(Results& results);
 void MeasurePriceList(Results& results);
+void MeasureEveryScreen(Results& results);
 
 /// Clicks a control. Gives the time from the button's release until all that follows is painted.
 double TimeClick(const QString& name);

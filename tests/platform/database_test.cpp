@@ -114,6 +114,25 @@ TEST_F(Database, AnEmptyTextKeepsAStoredNullButIsStoredInANewRowOrOverAText) {
   EXPECT_EQ(other.Get("Items", text)["Name"], Value(""));
 }
 
+TEST_F(Database, NewRecordsOfATableStoreEachTheColumnsThatItAssigned) {
+  Record first = database.AddNew("Items");
+  first["Name"] = "a";
+  first.Update();
+  Record second = database.AddNew("Items");
+  second["Price"] = 2;
+  second["name"] = "b";
+  second.Update();
+  Record third = database.AddNew("Items");
+  third["Name"] = "c";
+  third.Update();
+
+  const Connection other(source);
+  EXPECT_EQ(other.Get("Items", second.Id())["Price"], Value(2.0f));
+  EXPECT_EQ(other.Get("Items", second.Id())["Name"], Value("b"));
+  EXPECT_EQ(other.Get("Items", third.Id())["Price"], Value(0.0f));
+  EXPECT_EQ(other.Get("Items", third.Id())["Name"], Value("c"));
+}
+
 TEST_F(Database, AValueThatDoesNotFitIsRefusedByName) {
   const std::pair<const char*, Value> misfits[] = {
       {"Name", "abcdef"}, {"Count", 32768}, {"Small", -1}, {"Price", "1,2x"}, {"Price", 1e39}};

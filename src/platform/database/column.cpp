@@ -1,5 +1,6 @@
 #include "platform/database/column.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -67,14 +68,42 @@ Value TableColumn::Convert(const Value& value, const QString& field, QStringView
 RecordLayout::RecordLayout(QString table, std::vector<TableColumn> columns)
     : table_(std::move(table)), columns_(std::move(columns)) {
   for (int position = 0; position < std::ssize(columns_); ++position) {
-    positions_.insert(columns_[position].name, position);
-    positions_.insert(columns_[position].name.toCaseFolded(), position);
+    positions_.emplace(columns_[position].name.toCaseFolded(), position);
   }
 }
 
-int RecordLayout::Find(const QString& name) const {
-  const auto as_written = positions_.constFind(name);
-  return as_written != positions_.cend() ? *as_written : positions_.value(name.toCaseFolded(), -1);
+int RecordLayout::Find(QAnyStringView name) const {
+  // Names are nearly always ASCII literals, folded here on the stack.
+  std::array<char16_t, 64> folded;
+  const bool ascii = name.size() <= std::ssize(folded) && name.visit([&](auto view) {
+    qsizetype length = 0;
+    for (const auto unit : view) {
+      char16_t code;
+      if constexpr (std::is_same_v<std::remove_cv_t<decltype(unit)>, QChar>) {
+        code = unit.unicode();
+      } else {
+        code = static_cast<unsigned char>(unit);
+      }
+      if (code >= 0x80) return false;
+      folded[length++] = code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code;
+    }
+    return true;
+  });
+  const auto found = ascii ? positions_.find(QStringView(folded.data(), name.size()))
+                           : positions_.find(name.toString().toCaseFolded());
+  return found == positions_.end() ? -1 : found->second;
+}
+
+const QString& RecordLayout::InsertSql(const std::vector<int>& positions) const {
+  const auto [made, is_new] = insert_sql_.try_emplace(positions);
+  if (!is_new) return made->second;
+  QStringList names;
+  for (const int position : positions) names << columns_.at(position).quoted_name;
+  made->second = "insert into " + QuoteName(table_) +
+                 (positions.empty() ? QString(" default values")
+                                    : " (" + names.join(',') + ") values (?" +
+                                          QString(",?").repeated(std::ssize(positions) - 1) + ")");
+  return made->second;
 }
 
 }  // namespace lumivar

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QHash>
 #include <QString>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/values/value.h"
@@ -41,12 +44,26 @@ class RecordLayout {
   const QString& Table() const { return table_; }
   const std::vector<TableColumn>& Columns() const { return columns_; }
   /// The position of a column, without regard to case; -1 when there is none.
-  int Find(const QString& name) const;
+  int Find(QAnyStringView name) const;
+  /// The statement that stores a new row with these columns, by their positions in order.
+  const QString& InsertSql(const std::vector<int>& positions) const;
 
  private:
+  /// Finds a folded name by a view of it, so that looking up a literal allocates nothing.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(QStringView name) const { return qHash(name); }
+  };
+  struct SameName {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const { return a == b; }
+  };
+
   QString table_;
   std::vector<TableColumn> columns_;
-  QHash<QString, int> positions_;
+  std::unordered_map<QString, int, NameHash, SameName> positions_;  ///< by the folded name
+  /// An import stores thousands of rows with the same columns; the statement is made once.
+  mutable std::map<std::vector<int>, QString> insert_sql_;
 };
 
 }  // namespace lumivar

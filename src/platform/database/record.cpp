@@ -35,7 +35,7 @@ const Value& Record::operator[](int position) const {
   return assigned != assigned_.end() ? assigned->second : read_.at(position);
 }
 
-QString Record::Text(const QString& column) const { return Trim(RawText(column)); }
+QString Record::Text(QAnyStringView column) const { return Trim(RawText(column)); }
 
 void Record::CopyColumnsFrom(const Record& source) {
   if (source.ColumnCount() != ColumnCount()) {
@@ -95,9 +95,11 @@ void Record::NoteOwnWrite(const QString& column, const Value& value) {
   if (stored.Step() && stored.Read(0, ColumnAt(position).type) == value) read_[position] = value;
 }
 
-int Record::Position(const QString& column) const {
+int Record::Position(QAnyStringView column) const {
   const int position = layout_->Find(column);
-  if (position < 0) throw Error("The table %1 has no column %2.", {layout_->Table(), column});
+  if (position < 0) {
+    throw Error("The table %1 has no column %2.", {layout_->Table(), column.toString()});
+  }
   return position;
 }
 
@@ -115,13 +117,11 @@ std::vector<Value> Record::AssignedValues() const {
 }
 
 void Record::Insert() {
-  const QString values = assigned_.empty()
-                             ? " default values"
-                             : " (" + AssignedNames().join(',') + ") values (?" +
-                                   QString(",?").repeated(std::ssize(assigned_) - 1) + ")";
+  std::vector<int> positions;
+  positions.reserve(assigned_.size());
+  for (const auto& [position, value] : assigned_) positions.push_back(position);
   session_->RequireUsable();
-  Statement(*session_, "insert into " + QuoteName(layout_->Table()) + values, AssignedValues())
-      .Step();
+  Statement(*session_, layout_->InsertSql(positions), AssignedValues()).Step();
   read_[Position("ID")] = session_->LastInsertedId();
   is_new_ = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -50,24 +51,24 @@ class Record {
   int Id() const { return IsNew() ? 0 : Integer("ID"); }
   bool IsNew() const { return is_new_; }
 
-  bool Has(const QString& column) const { return layout_->Find(column) >= 0; }
+  bool Has(QAnyStringView column) const { return layout_->Find(column) >= 0; }
   int ColumnCount() const { return static_cast<int>(read_.size()); }
   const TableColumn& ColumnAt(int position) const { return layout_->Columns().at(position); }
 
   /// By name (an unknown one is an Error) or by position from 0.
-  Field operator[](const QString& column) { return {*this, Position(column)}; }
+  Field operator[](QAnyStringView column) { return {*this, Position(column)}; }
   Field operator[](int position) { return {*this, position}; }
-  const Value& operator[](const QString& column) const { return (*this)[Position(column)]; }
+  const Value& operator[](QAnyStringView column) const { return (*this)[Position(column)]; }
   const Value& operator[](int position) const;
   /// Null for a column that an older database lacks.
-  Value ValueIfAny(const QString& column) const { return Has(column) ? (*this)[column] : Value(); }
+  Value ValueIfAny(QAnyStringView column) const { return Has(column) ? (*this)[column] : Value(); }
 
   /// Readings for which Null is an empty text, 0 or no. Text is trimmed, RawText is not.
-  QString Text(const QString& column) const;
-  QString RawText(const QString& column) const { return (*this)[column].ToText(); }
-  double Number(const QString& column) const { return (*this)[column].ToNumber().value_or(0); }
-  int Integer(const QString& column) const { return (*this)[column].ToInteger(); }
-  bool Flag(const QString& column) const { return (*this)[column].ToBool(); }
+  QString Text(QAnyStringView column) const;
+  QString RawText(QAnyStringView column) const { return (*this)[column].ToText(); }
+  double Number(QAnyStringView column) const { return (*this)[column].ToNumber().value_or(0); }
+  int Integer(QAnyStringView column) const { return (*this)[column].ToInteger(); }
+  bool Flag(QAnyStringView column) const { return (*this)[column].ToBool(); }
 
   /// Assigns every column but the first (`ID`) from the same position of `source`. A text with a
   /// control character is refused naming the source's row; a layout's filling is assigned again.
@@ -89,7 +90,7 @@ class Record {
   Record(std::shared_ptr<Session> session, std::shared_ptr<const RecordLayout> layout,
          std::vector<Value> values, bool is_new = false);
 
-  int Position(const QString& column) const;
+  int Position(QAnyStringView column) const;
   void Assign(int position, Value value);
   QStringList AssignedNames() const;
   std::vector<Value> AssignedValues() const;

@@ -1,5 +1,6 @@
 #include "platform/forms/lists.h"
 
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWheelEvent>
@@ -200,6 +201,24 @@ void ListBox::AddItem(const QString& text, int data, bool ticked) {
   entry->setData(Qt::UserRole, data);
   if (style_ == kTicked) entry->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
   Quietly([&] { addItem(entry); });
+}
+
+void ListBox::AddItems(std::span<const Entry> entries) {
+  const int first = count();
+  QStringList texts;
+  texts.reserve(std::ssize(entries));
+  for (const Entry& entry : entries) texts << entry.text;
+  Quietly([&] {
+    insertItems(first, texts);  // announced to the view once for them all
+    // The view shows neither the data nor, before it is painted, the ticks: it hears of none.
+    const QSignalBlocker unheard(model());
+    for (int index = 0; index < std::ssize(entries); ++index) {
+      QListWidgetItem& entry = *item(first + index);
+      entry.setData(Qt::UserRole, entries[index].data);
+      if (style_ == kTicked) entry.setCheckState(Qt::Unchecked);
+    }
+  });
+  viewport()->update();
 }
 
 void ListBox::RemoveItem(int index) {

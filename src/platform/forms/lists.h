@@ -116,6 +116,9 @@ class ListBox : public ScrollingControlOf<QListWidget>, public ListControl {
   void Clear() override;
   void AddItem(const QString& text, int data = 0) override { AddItem(text, data, false); }
   void AddItem(const QString& text, int data, bool ticked);
+  using Entry = ComboEntries::Entry;
+  /// As AddItem for each, unticked, at once: for a long list.
+  void AddItems(std::span<const Entry> entries);
   void RemoveItem(int index);
   int ListCount() const override { return count(); }
   int ListIndex() const override { return currentRow(); }

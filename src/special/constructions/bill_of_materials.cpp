@@ -174,12 +174,14 @@ std::vector<BeadEntry> ProfilePanel::FillCandidates() {
   };
   std::vector<Candidate> candidates;
   // The company may have thousands of profiles: those of other series are left out as they are
-  // read, in the index's order, and the rest sorted here.
+  // read, in the listing index's order, which needs no sorting of the rows, and the rest sorted
+  // here.
   const Query profiles =
       Query("PROFIL")
           .Columns({"Kodikos", "Perigrafi", "seires", "EidosProfil"})
           .Where("Katigoria = ? and Etairia = ?", CatalogueKind::kProfiles, company)
-          .Where("substr(trim(seires), ?, 1) = '1'", series);
+          .Where("substr(trim(seires), ?, 1) = '1'", series)
+          .OrderBy("EidosProfil, EidosKoufomatos");
   MainConnection().ForEach(profiles, [&](const Record& profile) {
     // By position, as the query names them: this runs for every profile of the company.
     enum { kId, kCode, kDescription, kSeries, kKind };
@@ -195,7 +197,10 @@ std::vector<BeadEntry> ProfilePanel::FillCandidates() {
     const int order = CompareNoCase(a.code, b.code);
     return order != 0 ? order < 0 : a.id < b.id;
   });
-  for (const Candidate& candidate : candidates) List1.AddItem(candidate.text, candidate.id);
+  std::vector<ListBox::Entry> entries;
+  entries.reserve(candidates.size());
+  for (const Candidate& candidate : candidates) entries.push_back({candidate.text, candidate.id});
+  List1.AddItems(entries);
   if (List1.ListCount() > 0) List1.SetListIndex(0);
   std::ranges::sort(beads, {}, &BeadEntry::id);
   return beads;

@@ -50,7 +50,8 @@ int ComboEntries::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant ComboEntries::data(const QModelIndex& index, int role) const {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  // The combo box asks for its current entry also when there is none.
+  if (!index.isValid() || index.row() >= rowCount()) return {};
   const Entry& entry = entries_[index.row()];
   switch (role) {
     case Qt::DisplayRole:
@@ -66,7 +67,7 @@ QVariant ComboEntries::data(const QModelIndex& index, int role) const {
 }
 
 bool ComboEntries::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return false;
+  if (!index.isValid() || index.row() >= rowCount()) return false;
   Entry& entry = entries_[index.row()];
   switch (role) {
     case Qt::DisplayRole:

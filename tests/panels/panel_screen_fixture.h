@@ -43,6 +43,10 @@ class PanelScreenTest : public ScreenTest {
   }
   static QString Prices(const QString& first) { return first + QString("00000,00").repeated(17); }
 
+  static int IdOf(const QString& code) {
+    return MainConnection().First(Query(kPanelTable).Where("Kodikos = ?", code))->Id();
+  }
+
   static void OpenPanels() { OpenFromMenu(MenuButton::kPanels); }
   /// Opens the editor on the panel in this row of the list.
   static void EditRow(int row) {

@@ -90,7 +90,7 @@ TEST_F(PanelScreen, SavesEveryFieldAndPacksTheRows) {
   EXPECT_EQ(row.RawText("Axies27"), QString("00000,00").repeated(18));
   EXPECT_EQ(row.Integer("NomID"), 2);
   EXPECT_EQ(row.Integer("EkpID1"), 3);
-  EXPECT_EQ(row.Integer("EkpID2"), 0);  // no rate has it, and none was chosen
+  EXPECT_EQ(row.Integer("EkpID2"), 1);  // none was stored: the first entry was shown
 
   // The kind took it off the list, but the frame stays on it.
   EXPECT_EQ(ColumnTexts("MSFlexGrid1", 0), QStringList({"001"}));
@@ -244,7 +244,7 @@ TEST_F(PanelScreen, StartsANewPanelFromTheOneShownBefore) {
   Type("Text1(0)", "NEW-1");
   Click("Command6");
 
-  const int id = MainConnection().First(Query(kPanelTable).Where("Kodikos = ?", "NEW-1"))->Id();
+  const int id = IdOf("NEW-1");
   const Record row = StoredRow(kPanelTable, id);
   EXPECT_EQ(row.Integer("Etairia"), 4);
   EXPECT_EQ(row.Integer("Eidos"), 2);
@@ -345,6 +345,15 @@ TEST_F(PanelScreen, ReloadsForThePriceListImport) {
   EXPECT_EQ(TextOf("Text10(18)"), "");
   EXPECT_EQ(TextOf("Text3(0)"), "0");
   EXPECT_EQ(TextOf("Text1(8)"), "0");
+  // It has no currency or discounts: the first of each is shown, and stored.
+  for (const char* rate : {"Combo4(0)", "Combo4(1)", "Combo4(2)"}) {
+    EXPECT_EQ(Find<ComboBox>(rate).ListIndex(), 0) << rate;
+  }
+  Click("Command6");
+  const Record row = StoredRow(kPanelTable, IdOf("IMPORTED"));
+  EXPECT_EQ(row.Integer("NomID"), 1);
+  EXPECT_EQ(row.Integer("EkpID1"), 1);
+  EXPECT_EQ(row.Integer("EkpID2"), 1);
 }
 
 }  // namespace

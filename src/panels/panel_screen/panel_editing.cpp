@@ -81,9 +81,11 @@ void Form14::ShowPanel(const Record& panel) {
     for (auto& [index, option] : Option2) option.SetValue(known && index == direction);
     direction_not_offered_ = known ? std::nullopt : std::optional(direction);
   } else {
-    ShowStored(*rate_choices_[kCurrency], Combo4[kCurrency], panel["NomID"]);
-    ShowStored(*rate_choices_[kColouredDiscount], Combo4[kColouredDiscount], panel["EkpID1"]);
-    ShowStored(*rate_choices_[kWhiteDiscount], Combo4[kWhiteDiscount], panel["EkpID2"]);
+    // None at all, as the price-list import leaves them, takes the first entry, which the save
+    // stores; one no longer offered is kept.
+    rate_choices_[kCurrency]->ShowRate(panel.Integer("NomID"));
+    rate_choices_[kColouredDiscount]->ShowRate(panel.Integer("EkpID1"));
+    rate_choices_[kWhiteDiscount]->ShowRate(panel.Integer("EkpID2"));
   }
   Label2.SetCaption(Format(panel.Id(), "000"));
   Frame3.ShowPictureOf(panel.Id());

@@ -285,6 +285,26 @@ TEST_F(PanelScreen, SavesASlatPanelWithItsProfileAndDirection) {
   EXPECT_EQ(row.Integer("Etairia"), 99);
 }
 
+TEST_F(PanelScreen, ANewPanelMarksTheDefaultRowAndDirectionThatItStores) {
+  AddPanel("S-1", 1, {{"NomID", slat_profile_}, {"Proepilogi", 30}, {"EkpID1", 4}},
+           kSlatPanelCompany);
+  OpenPanels();
+  ChooseSlatPanels();
+  Click("Command1");
+  EXPECT_FALSE(Find<OptionButton>("Option1(0)").Value());
+  EXPECT_FALSE(Find<OptionButton>("Option2(0)").Value() ||
+               Find<OptionButton>("Option2(1)").Value());
+  Click("Command2");
+  Click("Command4");
+  EXPECT_TRUE(Find<OptionButton>("Option1(0)").Value());
+  EXPECT_TRUE(Find<OptionButton>("Option2(0)").Value());
+  Type("Text1(0)", "S-2");
+  Click("Command6");
+  const Record row = StoredRow(kPanelTable, IdOf("S-2"));
+  EXPECT_EQ(row.Integer("Proepilogi"), 0);
+  EXPECT_EQ(row.Integer("EkpID1"), 0);
+}
+
 TEST_F(PanelScreen, OffersAnErrorEntryWithoutSlatProfiles) {
   MainConnection().Delete(Query("PROFIL"));
   OpenPanels();

@@ -107,12 +107,14 @@ void Form14::StartNewPanel() {
     }
   }
   // The rest is kept from the panel shown before, as a start for a similar one; a value that was
-  // kept only because no entry showed it is not.
+  // kept only because no entry showed it is not, and the first entry shows what is stored instead.
   kind_choice_.Show(SelectedKind());
   for (const auto& choice : rate_choices_) choice->Forget();
   slat_profile_choice_.Forget();
   default_row_not_offered_.reset();
+  if (Option1.Chosen() < 0) Option1[0].SetValue(true);
   direction_not_offered_.reset();
+  if (Option2.Chosen() < 0) Option2[kHorizontal].SetValue(true);
 
   if (!InSlatMode()) {
     // Without their charges: those come back when the company is shown again.

@@ -86,6 +86,12 @@ TEST_F(PanelCompaniesScreen, SavesTheScreenAndKeepsWhatItDoesNotShow) {
 TEST_F(PanelCompaniesScreen, TheActiveBoxSavesAllThatIsShownWithItsNewState) {
   OpenOn("Panel 01");
   Type("Text1(0)", "Βασική");
+  // From the keyboard it changes the screen only.
+  Find<CheckBox>("Check1").setFocus();
+  Press(Qt::Key_Space);
+  EXPECT_TRUE(Find<CheckBox>("Check1").Ticked());
+  EXPECT_FALSE(StoredRow(kPanelCompanyTable, 1).Flag("Enable"));
+  Press(Qt::Key_Space);
   Click("Check1");
   const Record row = StoredRow(kPanelCompanyTable, 1);
   EXPECT_TRUE(row.Flag("Enable"));

@@ -376,5 +376,16 @@ TEST_F(PanelScreen, ReloadsForThePriceListImport) {
   EXPECT_EQ(row.Integer("EkpID2"), 1);
 }
 
+TEST_F(PanelScreen, WithoutAnActiveCompanyListsTheSlatPanels) {
+  MainConnection().RunScript("update ETAIRIES_Panel set Enable = 0");
+  AddPanel("S-1", 1, {}, kSlatPanelCompany);
+  OpenPanels();
+  EXPECT_EQ(Entries("Combo1"), QStringList({"Slat infill"}));
+  EXPECT_EQ(ColumnTexts("MSFlexGrid1", 1), QStringList({"S-1"}));
+  EXPECT_FALSE(IsShown("Command13"));
+  Click("Command1");
+  EXPECT_TRUE(IsShown("Frame4"));
+}
+
 }  // namespace
 }  // namespace lumivar::test

@@ -337,6 +337,12 @@ TEST_F(PanelScreen, DeletesThePanelOfTheCurrentRowAndListsTheFirstCompanyAgain) 
   EXPECT_TRUE(FileExists(PanelPicture(second_)));
   EXPECT_EQ(ColumnTexts("MSFlexGrid1", 1), QStringList({"P-1"}));
   EXPECT_EQ(TextOf("Combo1"), "Alfa");
+
+  MainConnection().Delete(Query(kPanelTable).Where("ID = ?", first_));
+  ExpectMessage("Delete the selected item?", Answer::kYes);
+  ExpectMessage("The record no longer exists");
+  Click("Command5");
+  EXPECT_TRUE(ColumnTexts("MSFlexGrid1", 1).isEmpty());
 }
 
 TEST_F(PanelScreen, StepsThroughTheListWithoutSaving) {

@@ -124,8 +124,10 @@ void Form14::DeleteSelected() {
   if (id == 0) return;
   if (!Confirm(Translate("Na diagrafei to epilegmeno antikeimeno"), Translate("Prosoxi"))) return;
   // Its picture stays: nothing but its name ties the file to the panel.
-  MainConnection().Delete(Query(kPanelTable).Where("ID = ?", id));
+  const int deleted = MainConnection().Delete(Query(kPanelTable).Where("ID = ?", id));
   LoadPanelCompanies();
+  // Another user deleted it first: the list no longer shows it, but this delete did nothing.
+  if (deleted == 0) throw Error("The record no longer exists.");
 }
 
 void Form14::ApplyEdit(bool close) {

@@ -1,5 +1,6 @@
 #include "special/constructions/construction_screen.h"
 
+#include <QHeaderView>
 #include <QImageReader>
 
 #include "platform/forms/pictures.h"
@@ -52,6 +53,13 @@ class SpecialConstructionScreen : public ScreenTest {
 };
 
 TEST_F(SpecialConstructionScreen, ListsTheSpecialDesignsAndEveryOneOfTheFortySeries) {
+  // A mask of 20 characters is long enough to count; one of 19 is not.
+  AddProfile("K-3", "Είκοσι", 1,
+             "1000000000"
+             "0000000000");
+  AddProfile("K-4", "Δεκαεννέα", 1,
+             "1000000000"
+             "000000000");
   Open();
   const QStringList designs = Entries("List5");
   EXPECT_EQ(designs.size(), 6);
@@ -64,7 +72,7 @@ TEST_F(SpecialConstructionScreen, ListsTheSpecialDesignsAndEveryOneOfTheFortySer
   EXPECT_EQ(series.value(1), "--- 2 ---");
   EXPECT_EQ(series.value(3), "Παλιά ονομασία σειράς με πολλ");
   EXPECT_EQ(series.value(39), "--- 40 ---");
-  EXPECT_THAT(Entries("List1"), ElementsAre("K-1 * Κάσα", "K-2", "P-1 * Πηχάκι"));
+  EXPECT_THAT(Entries("List1"), ElementsAre("K-1 * Κάσα", "K-2", "K-3 * Είκοσι", "P-1 * Πηχάκι"));
   Choose("Combo3(1)", 2);
   EXPECT_THAT(Entries("List1"), ElementsAre("K-1 * Κάσα", "K-9 * Μόνο στη σειρά 3"));
 
@@ -87,6 +95,9 @@ TEST_F(SpecialConstructionScreen, RenamesADesignOnlyToANameOfTwoCharactersOrMore
   Click("Command10");
   EXPECT_EQ(Drawings().Get("Kufomata", id).RawText("Perigrafi"), "Τρίγωνο");
   EXPECT_EQ(TextOf("List5"), "Τρίγωνο");
+  Click("Check2");
+  EXPECT_EQ(TextOf("Label4(1)"), "Τριγωνικό σταθερό");  // named when the screen was opened
+  Click("Command6");
 
   Drawings().RunScript("drop table Kufomata");
   Type("Text8", "Άλλο");
@@ -98,7 +109,20 @@ TEST_F(SpecialConstructionScreen, RenamesADesignOnlyToANameOfTwoCharactersOrMore
 TEST_F(SpecialConstructionScreen,
        AddsChangesAndDeletesProfileLinesOfTheChosenDesignCompanyAndSeries) {
   Open();
-  Choose("List1", 0);
+  // A grid without lines has nothing to copy into the boxes, its headings least of all.
+  Type("Text2", "7");
+  auto& empty_grid = Find<Grid>("MSFlexGrid1(0)");
+  ClickAt(*empty_grid.viewport(), {60, 10});
+  ClickAt(*empty_grid.horizontalHeader(), {60, 5});
+  EXPECT_EQ(TextOf("Text2"), "7");
+  EXPECT_EQ(TextOf("Combo8"), "1");
+  // A sash count sets the base back to its first entry.
+  Choose("Combo4", 2);
+  Choose("Combo2", 1);
+  EXPECT_EQ(TextOf("Combo4"), "1H");
+
+  Choose("List1", 0);  // leaving the sashes saves them
+  EXPECT_EQ(Settings().RawText("GenParVar"), "0000100" + QString(23, '@'));
   Choose("Combo4", 2);
   Type("Text2", "12,5");
   Choose("Combo10(1)", 1);  // 45
@@ -126,6 +150,8 @@ TEST_F(SpecialConstructionScreen,
   SetRow("VareosYlika", first.Id(), {{"PerigraVa", "P-1 * Πηχάκι"}});
   Choose("List5", 1);
   Choose("List5", 0);
+  // The stored text is shown as it stands, a copy made when the line was saved.
+  EXPECT_THAT(ColumnTexts("MSFlexGrid1(0)", 2), ElementsAre("P-1 * Πηχάκι", "P-1 * Πηχάκι"));
   ClickCell("MSFlexGrid1(0)", 1, 2);
   EXPECT_EQ(TextOf("List1"), "K-1 * Κάσα");
   EXPECT_EQ(TextOf("Text2"), "12,5");
@@ -150,6 +176,24 @@ TEST_F(SpecialConstructionScreen,
   Click("Command2");
   EXPECT_EQ(Lines().size(), 1u);
   EXPECT_EQ(Find<Grid>("MSFlexGrid1(0)").DataRows(), 1);
+}
+
+TEST_F(SpecialConstructionScreen, RefusesALineWhoseBoxHoldsNoNumberNamingTheBox) {
+  Open();
+  const std::pair<const char*, const char*> boxes[] = {
+      {"Text2", "«Deduction»"},
+      {"Combo8", "«Pieces»"},
+      {"Combo10(0)", "«Angle1»"},
+      {"Combo10(1)", "«Angle2»"},
+  };
+  for (const auto& [box, name] : boxes) {
+    const QString before = TextOf(box);
+    Type(box, "x");
+    ExpectMessage(name + QString(" needs a number"));
+    Click("Command1");
+    EXPECT_TRUE(Lines().empty()) << box;
+    Type(box, before);
+  }
 }
 
 // A line whose item the series no longer lists selects no candidate, so a change cannot give it
@@ -188,6 +232,7 @@ TEST_F(SpecialConstructionScreen, KeepsEachDesignsBlockInPlaceAndTheSeriesSettin
   EXPECT_FALSE(IsShown("Option2(1)"));
 
   Choose("List5", 3);
+  EXPECT_EQ(Settings().RawText("GenParVar"), "0010101" + QString(23, '@'));  // not by the load
   Find<CheckBox>("Check1(0)").setFocus();
   Press(Qt::Key_Space);  // saved, by the keyboard too
   EXPECT_TRUE(IsShown("Option2(1)"));
@@ -220,6 +265,25 @@ TEST_F(SpecialConstructionScreen, KeepsEachDesignsBlockInPlaceAndTheSeriesSettin
   EXPECT_EQ(row.Integer("num1"), 0);
 }
 
+// Only some boxes save as they are left, and the return button cancels nothing: what the others
+// hold is written by the next save.
+TEST_F(SpecialConstructionScreen, OnlySomeBoxesSaveOnLeavingAndTheReturnButtonCancelsNothing) {
+  Open();
+  Click("Check2");
+  Type("Text9(0)", "3");
+  Type("Text10(0)", "4");
+  Click("Command6");
+  EXPECT_NE(Left(Settings().RawText("AfairPatouras"), 5), "003,0");
+  Click("Check2");
+  Type("Text5(1)", "");  // an empty box is 0
+  Type("Text5(0)", "2");
+  Click("Command6");
+  const Record row = Settings();
+  EXPECT_EQ(row.RawText("AfairYalosis1"), "002,0" + QString("000,0").repeated(7));
+  EXPECT_EQ(Left(row.RawText("AfairPatouras"), 5), "003,0");
+  EXPECT_EQ(Left(row.RawText("Ptext1"), 5), "004,0");
+}
+
 TEST_F(SpecialConstructionScreen, RefusesABoxOnceWhenItIsLeftAndWritesNothing) {
   Open();
   Click("Check2");
@@ -236,6 +300,18 @@ TEST_F(SpecialConstructionScreen, RefusesABoxOnceWhenItIsLeftAndWritesNothing) {
   Type("Text6(0)", "7");
   Click("Command7");
   EXPECT_EQ(Left(Settings().RawText("Ptext2"), 15), "007,0005,0006,0");
+
+  // After a design is chosen the same refusal is news again.
+  Click("Check2");
+  Type("Text5(0)", "abc");
+  ExpectMessage("needs a number");
+  Click("Command6");
+  Click("Command6");
+  Choose("List5", 1);
+  Click("Check2");
+  Type("Text5(0)", "abc");
+  ExpectMessage("needs a number");
+  Click("Command6");
 }
 
 TEST_F(SpecialConstructionScreen, StoresAChosenPictureStretchedToTheSquareAsABitmap) {
@@ -257,6 +333,23 @@ TEST_F(SpecialConstructionScreen, StoresAChosenPictureStretchedToTheSquareAsABit
   EXPECT_EQ(stored.format(), "bmp");
   EXPECT_EQ(stored.size(), QSize(145, 145));
   EXPECT_EQ(QFileInfo(DesignPicture(id, 1)).fileName(), "SQ" + Format(id, "000000") + ".BMP");
+
+  // Another design without pictures still offers the empty second square.
+  Choose("List5", 1);
+  EXPECT_FALSE(IsShown("Picture3"));
+  dialogs.ExpectFileDialog("");
+  Click("Image4");
+  // A new choice replaces the stored picture without a question.
+  Choose("List5", 0);
+  QImage tall(20, 300, QImage::Format_RGB32);
+  tall.fill(Qt::blue);
+  const QString replacing = suite.Root() + "/tall.bmp";
+  ASSERT_TRUE(tall.save(replacing, "BMP"));
+  dialogs.ExpectFileDialog(replacing);
+  Click("Picture3");
+  const QImage replaced = LoadPicture(DesignPicture(id, 1)).toImage();
+  EXPECT_EQ(replaced.size(), QSize(145, 145));
+  EXPECT_EQ(replaced.pixelColor(72, 72), QColor(Qt::blue));
 
   WriteFile(DesignPicture(id, 0), "no picture");
   Choose("List5", 1);

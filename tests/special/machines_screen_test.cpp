@@ -1,3 +1,4 @@
+#include "special/machines/machine_formats.h"
 #include "support/screen_test.h"
 
 namespace lumivar::test {
@@ -56,13 +57,15 @@ TEST_F(MachinesScreen, AppliesEverySettingAndRenamesTheEntryToTheStoredName) {
   Type("Text3(1)", "6500,5");
   Type("Text3(2)", "4.2");
   Type("Text3(6)", "50");
-  Type("Text3(7)", "abc");  // no number: none, as it always was
+  Type("Text3(7)", "abc");   // no number: none, as it always was
+  Type("Text3(8)", "12,5");  // whole, halves to even
   Choose("Combo2", "Elumatec");
   Type("Text3(3)", "csvx");
   for (const char* whole_list : {"Check2(0)", "Check2(2)", "Check2(3)"}) Click(whole_list);
   ToggleTick("List2(0)", 0);
   ToggleTick("List2(0)", 2);
   Click("Command7");
+  Type("Text3(9)", "13,5");
   Click("Option2(1)");
   Click("Check5");
   ToggleTick("List3", 1);
@@ -82,7 +85,7 @@ TEST_F(MachinesScreen, AppliesEverySettingAndRenamesTheEntryToTheStoredName) {
   EXPECT_EQ(machine.RawText("PRO1"), "1010000000000");
   EXPECT_EQ(machine.RawText("PRO2"), QString(10, '1'));
   EXPECT_EQ(machine.RawText("PRO3"), "000000");
-  EXPECT_EQ(machine.RawText("PRO5"), "005000000000000010010" + QString(9, '0'));
+  EXPECT_EQ(machine.RawText("PRO5"), "005000000012001410010" + QString(9, '0'));
   EXPECT_EQ(machine.RawText("PRO6"), "010000000000000000000" + QString(9, '0'));
   EXPECT_EQ(TextOf("List1"), "07. Διπλό 500");
   EXPECT_EQ(Entries("List3").value(6), "07. ");
@@ -120,10 +123,12 @@ TEST_F(MachinesScreen, ShowsNothingOfThePreviousMachineForFieldsThatDoNotFit) {
           {"VelstistoAkriveia", 1},
           {"MinKopi", 300},
           {"PRO5", "123400000000000011111" + QString(9, '0')},
+          {"PRO6", QString(21, '1') + QString(9, '0')},
           {"PRO9", "1"}});
   MainConnection().RunScript(
       "update Machines set Energo = null, Typos = 7, DipliKopi = null, TyposFile = 40, "
-      "VelstistoAkriveia = -1, MinKopi = null, PRO5 = '12345', PRO9 = null where ID = 2");
+      "VelstistoAkriveia = -1, MinKopi = null, PRO5 = '12345', PRO6 = '1', PRO9 = null "
+      "where ID = 2");
   Open();
   EXPECT_EQ(TextOf("Combo1"), "Glazing-bead saw");
   EXPECT_EQ(TextOf("Text3(6)"), "1234");
@@ -139,6 +144,8 @@ TEST_F(MachinesScreen, ShowsNothingOfThePreviousMachineForFieldsThatDoNotFit) {
   EXPECT_TRUE(Find<OptionButton>("Option2(0)").Value());
   EXPECT_EQ(ValueOf("Check5"), 0);
   EXPECT_EQ(ValueOf("Check7"), 0);
+  EXPECT_TRUE(Ticked("List3", 0));
+  EXPECT_FALSE(Ticked("List3", 1));  // beyond a short text
 }
 
 TEST_F(MachinesScreen, RefusesWhatDoesNotFitAndKeepsTheEntryWhenTheWriteFails) {
@@ -172,6 +179,13 @@ TEST_F(MachinesScreen, RefusesWhatDoesNotFitAndKeepsTheEntryWhenTheWriteFails) {
   Click("Command5");
   EXPECT_EQ(TextOf("List1"), "02. Kept");
   EXPECT_EQ(StoredRow("Machines", 2).Number("MinKopi"), 40);
+}
+
+// The flags of the machines go by their places in the list; a place that the list does not fill
+// counts as ticked.
+TEST(MachineFlags, ArePlacedByTheListAndTickWhereItHasNoMachine) {
+  EXPECT_EQ(PackMachineFlags({true, false}), "10" + QString(19, '1') + QString(9, '0'));
+  EXPECT_EQ(PackMachineFlags(std::vector<bool>(25, false)), QString(30, '0'));
 }
 
 }  // namespace

@@ -145,6 +145,8 @@ void ProfilePanel::PrepareGrids() {
     angles.Clear();
     for (const char* angle : {"90", "45", "135"}) angles.AddItem(angle);
     angles.SetListIndex(0);
+    // The two boxes share one label; a refusal names each by its column of the grid.
+    angles.SetFieldName(headings[LineGrid::kAngle1 + index]);
   }
   SelectedGridRow.fill(0);
 }

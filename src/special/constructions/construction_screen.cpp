@@ -175,7 +175,8 @@ void Form48::ChooseDesignPicture(int picture) {
 }
 
 void Form48::LoadSpecialSettings() {
-  settings_.reset();  // half of one row must never be saved over another
+  settings_.reset();      // half of one row must never be saved over another
+  last_refusal_.clear();  // the boxes show the row again, so a refusal is news again
   if (Frame2.CompanyId() == 0 || Frame2.Series() == 0) return;
   const std::optional<Record> row =
       MainConnection().Find("VareosParam", SpecialSettingsId(Frame2.CompanyId(), Frame2.Series()));

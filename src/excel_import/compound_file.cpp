@@ -7,6 +7,8 @@
 namespace lumivar {
 namespace {
 
+// From here on the numbers name no sector: free, end of chain and the like.
+constexpr quint32 kFirstSpecialSector = 0xFFFFFFFA;
 constexpr quint32 kEndOfChain = 0xFFFFFFFE;
 constexpr qsizetype kHeaderSize = 512;
 constexpr int kHeaderFatEntries = 109;
@@ -43,25 +45,8 @@ CompoundFile::CompoundFile(QByteArray file) : file_(std::move(file)) {
   sector_size_ = 1 << sector_shift;
   mini_sector_size_ = 1 << mini_shift;
   mini_cutoff_ = Long(file_, 0x38);
-
-  // The sectors of the allocation table: 109 named in the header, the rest in a chain of their own.
-  std::vector<quint32> fat_sectors;
-  for (int entry = 0; entry < kHeaderFatEntries; ++entry) {
-    fat_sectors.push_back(Long(file_, 0x4C + 4 * entry));
-  }
-  std::set<quint32> seen;
-  const int per_sector = sector_size_ / 4 - 1;
-  for (quint32 next = Long(file_, 0x44); next < kEndOfChain - 2 && seen.insert(next).second;) {
-    const QByteArray sector = Sector(next);
-    if (sector.isEmpty()) break;
-    for (int entry = 0; entry < per_sector; ++entry) fat_sectors.push_back(Long(sector, 4 * entry));
-    next = Long(sector, 4 * per_sector);
-  }
-  const quint32 fat_count = Long(file_, 0x2C);
-  for (quint32 index = 0; index < fat_count && index < fat_sectors.size(); ++index) {
-    const std::vector<quint32> entries = Longs(Sector(fat_sectors[index]));
-    fat_.insert(fat_.end(), entries.begin(), entries.end());
-  }
+  if (!ReadAllocationTable()) return;
+  readable_ = true;
 
   for (quint32 sector : Chain(fat_, Long(file_, 0x30))) directory_ += Sector(sector);
   for (quint32 sector : Chain(fat_, Long(file_, 0x3C))) {
@@ -72,33 +57,74 @@ CompoundFile::CompoundFile(QByteArray file) : file_(std::move(file)) {
   mini_stream_ = ReadChain(Long(directory_, 0x74), Long(directory_, 0x78));
 }
 
+bool CompoundFile::ReadAllocationTable() {
+  // The sectors of the table: 109 named in the header, the rest in sectors of their own, as many
+  // as the header counts, each naming the next. Every one of them is a sector of the file, named
+  // once.
+  const auto sectors = static_cast<quint64>((file_.size() - 1) / sector_size_);
+  std::vector<bool> named(sectors, false);
+  const auto name = [&](quint32 sector) {
+    if (sector >= kFirstSpecialSector) return true;  // free
+    if (sector >= sectors || named[sector]) return false;
+    named[sector] = true;
+    return true;
+  };
+  std::vector<quint32> fat_sectors;
+  for (int entry = 0; entry < kHeaderFatEntries; ++entry) {
+    fat_sectors.push_back(Long(file_, 0x4C + 4 * entry));
+    if (!name(fat_sectors.back())) return false;
+  }
+  const int per_sector = sector_size_ / 4 - 1;
+  quint32 next = Long(file_, 0x44);
+  for (quint32 count = Long(file_, 0x48); count > 0; --count) {
+    if (next >= kFirstSpecialSector || !name(next)) return false;
+    const QByteArray sector = Sector(next);
+    if (sector.isEmpty()) return false;
+    for (int entry = 0; entry < per_sector; ++entry) {
+      fat_sectors.push_back(Long(sector, 4 * entry));
+      if (!name(fat_sectors.back())) return false;
+    }
+    next = Long(sector, 4 * per_sector);
+  }
+
+  const quint32 fat_count = Long(file_, 0x2C);
+  for (quint32 index = 0; index < fat_count && index < fat_sectors.size(); ++index) {
+    const std::vector<quint32> entries = Longs(Sector(fat_sectors[index]));
+    fat_.insert(fat_.end(), entries.begin(), entries.end());
+  }
+  return true;
+}
+
 QByteArray CompoundFile::Sector(quint32 sector) const {
   const qsizetype at = (static_cast<qsizetype>(sector) + 1) * sector_size_;
   if (sector >= kEndOfChain - 4 || at + sector_size_ > file_.size()) return {};
   return file_.mid(at, sector_size_);
 }
 
-std::vector<quint32> CompoundFile::Chain(const std::vector<quint32>& table, quint32 first) const {
+std::vector<quint32> CompoundFile::Chain(const std::vector<quint32>& table, quint32 first,
+                                         bool* circle) const {
   std::vector<quint32> chain;
   std::set<quint32> seen;
-  for (quint32 next = first; next < table.size() && seen.insert(next).second; next = table[next]) {
+  quint32 next = first;
+  for (; next < table.size() && seen.insert(next).second; next = table[next]) {
     chain.push_back(next);
   }
+  if (circle) *circle = next < table.size();
   return chain;
 }
 
-QByteArray CompoundFile::ReadChain(quint32 first, quint32 size) const {
+QByteArray CompoundFile::ReadChain(quint32 first, quint32 size, bool* circle) const {
   QByteArray bytes;
-  for (quint32 sector : Chain(fat_, first)) {
+  for (quint32 sector : Chain(fat_, first, circle)) {
     if (bytes.size() >= size) break;
     bytes += Sector(sector);
   }
   return bytes.left(size);
 }
 
-QByteArray CompoundFile::ReadMiniChain(quint32 first, quint32 size) const {
+QByteArray CompoundFile::ReadMiniChain(quint32 first, quint32 size, bool* circle) const {
   QByteArray bytes;
-  for (quint32 sector : Chain(mini_fat_, first)) {
+  for (quint32 sector : Chain(mini_fat_, first, circle)) {
     if (bytes.size() >= size) break;
     bytes +=
         mini_stream_.mid(static_cast<qsizetype>(sector) * mini_sector_size_, mini_sector_size_);
@@ -118,7 +144,10 @@ QByteArray CompoundFile::Stream(const QString& name) const {
     if (!EqualNoCase(entry_name, name)) continue;
     const quint32 start = Long(entry, 0x74);
     const quint32 size = Long(entry, 0x78);
-    return size < mini_cutoff_ ? ReadMiniChain(start, size) : ReadChain(start, size);
+    bool circle = false;
+    const QByteArray bytes =
+        size < mini_cutoff_ ? ReadMiniChain(start, size, &circle) : ReadChain(start, size, &circle);
+    return circle ? QByteArray() : bytes;
   }
   return {};
 }

@@ -54,13 +54,14 @@ QString ValueText(const FreeXL_CellValue& value) {
   }
 }
 
-}  // namespace
-
-QString ActiveSheetName(const QByteArray& file) {
-  const CompoundFile compound(file);
+/// The stream of the workbook's records (BIFF8, or BIFF5 by its older name), and which it is.
+std::pair<QByteArray, bool> WorkbookStream(const CompoundFile& compound) {
   QByteArray stream = compound.Stream("Workbook");
-  const bool biff8 = !stream.isEmpty();
-  if (!biff8) stream = compound.Stream("Book");
+  if (!stream.isEmpty()) return {stream, true};
+  return {compound.Stream("Book"), false};
+}
+
+QString ActiveSheetName(const QByteArray& stream, bool biff8) {
   QStringList sheets;
   int active = 0;
   for (qsizetype at = 0; at + 4 <= stream.size();) {
@@ -75,10 +76,24 @@ QString ActiveSheetName(const QByteArray& file) {
   return sheets.value(active);
 }
 
+}  // namespace
+
+QString ActiveSheetName(const QByteArray& file) {
+  const auto [stream, biff8] = WorkbookStream(CompoundFile(file));
+  return ActiveSheetName(stream, biff8);
+}
+
 Workbook::Workbook(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw Error("%1 cannot be read.", {path});
-  const QString active = ActiveSheetName(file.readAll());
+  // The library trusts what the file says of its own layout; the file is checked first, so that
+  // a damaged or hostile one is refused before it can keep the program busy or exhaust its memory.
+  const CompoundFile compound(file.readAll());
+  const auto [stream, biff8] = WorkbookStream(compound);
+  if (!compound.Readable() || stream.isEmpty()) {
+    throw Error("%1 is not an Excel workbook that can be read.", {path});
+  }
+  const QString active = ActiveSheetName(stream, biff8);
   if (freexl_open(QFile::encodeName(path).constData(), &handle_) != FREEXL_OK) {
     if (handle_) freexl_close(handle_);
     handle_ = nullptr;

@@ -1,4 +1,3 @@
-#include <QSet>
 #include <map>
 
 #include "excel_import/import_screen.h"
@@ -73,11 +72,16 @@ void Form31::ChangeMechanisms(MechanismChange change) {
     transaction.Commit();
   }
 
-  QSet<int> marked_rows;
-  for (const MechanismMatch& match : matches) marked_rows.insert(match.row);
-  for (const int row : marked_rows) {
+  // Each match makes its row the list's current one, so the last match found ends there.
+  std::vector<bool> shown(rows.size() + 1, false);
+  const auto show = [&](int row) {
     mechanisms_->ShowInRow(row, Marked(rows[row - 1], listed[row - 1]));
+    shown[row] = true;
+  };
+  for (const MechanismMatch& match : matches) {
+    if (!shown[match.row]) show(match.row);
   }
+  if (!matches.empty()) show(matches.back().row);
   const int count = static_cast<int>(matches.size());
   run.counter.SetCaption(NumberText(count));
   run.result.SetCaption(QString("Βρέθηκαν %1 αντιστοιχήσεις").arg(count));

@@ -24,11 +24,26 @@ class MechanismImport : public ScreenTest {
     return AddRow(table, fields);
   }
 
-  void OpenImport(MenuButton list, const std::vector<ListLine>& lines) {
+  /// Reads the lines, and with `stores` a store code for each in column 4.
+  void OpenImport(MenuButton list, const std::vector<ListLine>& lines,
+                  const QStringList& stores = {}) {
     OpenFromMenu(list);
     Click("Command13");
-    MakePriceList(suite.Root() + "/mechanisms.xls", lines);
-    Type("Text1(0)", suite.Root() + "/mechanisms.xls");
+    const QString path = suite.Root() + "/mechanisms.xls";
+    if (stores.isEmpty()) {
+      MakePriceList(path, lines);
+    } else {
+      Sheet sheet{"Τιμές"};
+      for (int row = 1; const ListLine& line : lines) {
+        sheet.cells.push_back({row, 1, line.code});
+        sheet.cells.push_back({row, 3, line.price});
+        if (!stores[row - 1].isEmpty()) sheet.cells.push_back({row, 4, stores[row - 1]});
+        ++row;
+      }
+      MakeWorkbook(path, {sheet});
+      Type("Text1(11)", "4");
+    }
+    Type("Text1(0)", path);
     Type("Text1(1)", "2");
     Type("Text1(2)", "1");
     Type("Text1(3)", "3");
@@ -67,6 +82,9 @@ TEST_F(MechanismImport, WritesPricesOnceAndNamesLastAlsoOfEveryGroupMember) {
   EXPECT_EQ(StoredRow("My_Mixanismoi", first).Text("Store"), "OLD");  // no store column
   EXPECT_EQ(StoredRow("My_Mixanismoi", plain).Number("Axia"), 20);
   EXPECT_EQ(TextOf("Label5"), "3");
+  // The list ends on the last mechanism found, the plain one of the second line.
+  EXPECT_EQ(Find<Grid>("Form19/MSFlexGrid1").CurrentRow(), 1);
+  EXPECT_EQ(Find<Grid>("Form19/MSFlexGrid1").CurrentCol(), 2);
 
   DoubleClickAt(FindWidget("Frame3"), {40, 4});
   EXPECT_TRUE(IsShown("Frame4"));
@@ -93,6 +111,34 @@ TEST_F(MechanismImport, OpenedFromTheSlidingListWritesSlidingMechanisms) {
   DoubleClickAt(FindWidget("Frame4"), {40, 4});
   EXPECT_TRUE(IsShown("Frame5"));
   EXPECT_FALSE(IsShown("Command6"));
+}
+
+TEST_F(MechanismImport, WritesTheStoreCodesOfTheListButNoEmptyOne) {
+  OpenImport(MenuButton::kHingedMechanisms, {{"AB125", "", 5}, {"M7", "", 6}}, {"S-1", ""});
+  Click("Check2");
+  Click("Command4");
+  EXPECT_EQ(StoredRow("My_Mixanismoi", plain).Number("Axia"), 5);
+  EXPECT_EQ(StoredRow("My_Mixanismoi", plain).Text("Store"), "S-1");
+  EXPECT_EQ(StoredRow("My_Mixanismoi", first).Number("Axia"), 6);
+  EXPECT_EQ(StoredRow("My_Mixanismoi", first).Text("Store"), "OLD");
+
+  SetRow("My_Mixanismoi", plain, {{"Store", "OLD"}});
+  DoubleClickAt(FindWidget("Frame3"), {40, 4});
+  DoubleClickAt(FindWidget("Frame4"), {40, 4});
+  Click("Check4");
+  Click("Command7");
+  EXPECT_EQ(StoredRow("My_Mixanismoi", plain).Text("Store"), "S-1");
+  EXPECT_EQ(StoredRow("My_Mixanismoi", second).Text("Store"), "OLD");
+  EXPECT_EQ(ListedCell(1, 2), "S-1//AB 12/5<->AB125");
+  EXPECT_EQ(TextOf("Label9"), "3");  // the empty store code finds both members of the group
+}
+
+TEST_F(MechanismImport, AnEmptyPriceListFindsNothingAndTheButtonGoes) {
+  OpenFromMenu(MenuButton::kHingedMechanisms);
+  Click("Command13");
+  Click("Command4");
+  EXPECT_EQ(TextOf("Label4"), "Βρέθηκαν 0 αντιστοιχήσεις");
+  EXPECT_FALSE(IsShown("Command4"));
 }
 
 TEST_F(MechanismImport, ANameTooLongForItsColumnIsRefusedByLineAndNothingIsWritten) {

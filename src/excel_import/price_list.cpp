@@ -133,7 +133,8 @@ std::vector<PriceLine> ReadPriceList(const ImportSettings& settings, const CellR
   for (int row = 1; row <= row_limit; ++row) {
     const QString raw_code = text(row, code_column);
     PriceLine line{.description = text(row, description_column),
-                   .price = price_column > 0 ? PriceOf(text(row, price_column)) : 0.01F,
+                   // Only "no price column" prices every line; a column that is none is no price.
+                   .price = price_column != 0 ? PriceOf(text(row, price_column)) : 0.01F,
                    .store = store_column > 0 ? text(row, store_column) : QString()};
     line.code = FilteredCode(raw_code, line.description, settings);
     if (!line.code.isEmpty() && line.price > 0) lines.push_back(std::move(line));

@@ -95,10 +95,12 @@ TEST(PriceList, TakesCodedLinesWithAPriceAndReadsPricesWithEitherPoint) {
   EXPECT_EQ(lines[1].price, 12.5f);
   EXPECT_EQ(lines[2].description, "Trimmed");
 
-  // Without a price column every coded line is taken at 0,01.
+  // Without a price column every coded line is taken at 0,01; a column before the first reads
+  // no price at all.
   const std::vector<PriceLine> unpriced = ReadPriceList(Columns("0"), sheet.Reader(), 100);
   EXPECT_EQ(unpriced.size(), 6u);
   EXPECT_EQ(unpriced[2].price, 0.01f);
+  EXPECT_TRUE(ReadPriceList(Columns("-3"), sheet.Reader(), 100).empty());
 }
 
 TEST(PriceList, StopsAfterEighteenRowsWithoutACodeOrAtTheRowLimit) {
@@ -112,6 +114,14 @@ TEST(PriceList, StopsAfterEighteenRowsWithoutACodeOrAtTheRowLimit) {
   EXPECT_EQ(Codes(lines), QStringList({"A1", "A19"}));
   EXPECT_EQ(last_row, 36);
   EXPECT_EQ(Codes(ReadPriceList(Columns(), sheet.Reader(), 10)), QStringList({"A1"}));
+
+  // Empty codes before the first coded line count too: after seventeen it is read, after
+  // eighteen it is not.
+  for (const int first : {18, 19}) {
+    MemorySheet late;
+    late.Line(first, "A", "", "1");
+    EXPECT_EQ(ReadPriceList(Columns(), late.Reader(), 32000).size(), first == 18 ? 1u : 0u);
+  }
 }
 
 TEST(PriceList, FiltersCodesInTheirOrder) {

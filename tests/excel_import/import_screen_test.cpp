@@ -42,6 +42,9 @@ class PriceListImport : public AccessoryTest {
 TEST_F(PriceListImport, OpensOverADisabledMainWindowAndGivesItBackOnReturn) {
   OpenImport();
   EXPECT_TRUE(IsShown("Form31"));
+  // It keeps its own captions, untranslated.
+  EXPECT_EQ(FindWidget("Form31").windowTitle(), "Auto Inut From Excel");
+  EXPECT_EQ(TextOf("ReturnB"), "Epistrofi");
   EXPECT_FALSE(FindWidget("Form15").window()->isEnabled());
   EXPECT_EQ(Entries("Combo1").size(), 17);
   EXPECT_EQ(TextOf("Combo1"), "Profile gaskets");
@@ -87,7 +90,11 @@ TEST_F(PriceListImport, KeepsItsTwelveSettingsInAFileBesideTheProgram) {
   EXPECT_EQ(ReadFile(Settings()),
             "book.xls\r\n2\r\n1\r\n3\r\n\xC1\xC2\r\n\r\n\r\n\r\n\r\n\r\n00000\r\n4\r\n");
 
+  // The save makes the folder that holds the settings.
+  QDir(FolderOf(Settings())).removeRecursively();
+  Click("Command1");
   const QByteArray saved = ReadFile(Settings());
+  EXPECT_EQ(saved.count("\r\n"), 12);
   Type("Text1(5)", "€");
   Type("Text1(6)", "日本");
   ExpectMessage("Εξαίρεση");
@@ -152,7 +159,8 @@ TEST_F(PriceListImport, SaysWhenTheListCannotBeReadAndKeepsTheGrid) {
 }
 
 TEST_F(PriceListImport, WritesNewAccessoriesOrOverwritesTheCompanysOwnCode) {
-  const int stored = AddAccessory(7, "a'1", {{"Store", "ST"}, {"Text1", "kept?"}, {"NomID", 4}});
+  const int stored = AddAccessory(
+      7, "a'1", {{"Store", "ST"}, {"Text3", "kept?"}, {"Timi1", 2.5f}, {"NomID", 4}, {"EkpID", 3}});
   const int shutter = AddAccessory(81, "B2", {{"Axia", 9.0f}});  // another company's
   OpenImport();
   Read({{"A'1", "Νέα περιγραφή", 12.5},
@@ -167,8 +175,10 @@ TEST_F(PriceListImport, WritesNewAccessoriesOrOverwritesTheCompanysOwnCode) {
   EXPECT_EQ(overwritten.Integer("Eidos"), 1);  // moved into the category shown
   EXPECT_EQ(overwritten.Text("Perigrafi"), "Νέα περιγραφή");
   EXPECT_EQ(overwritten.Text("Store"), "");
-  EXPECT_EQ(overwritten.Text("Text1"), "");
+  EXPECT_EQ(overwritten.Text("Text3"), "");
+  EXPECT_EQ(overwritten.Number("Timi1"), 0);
   EXPECT_EQ(overwritten.Integer("NomID"), 0);
+  EXPECT_EQ(overwritten.Integer("EkpID"), 0);
   EXPECT_EQ(overwritten.Number("Axia"), 12.5);
   EXPECT_EQ(Accessory(shutter).Number("Axia"), 9);  // untouched
 
@@ -190,6 +200,27 @@ TEST_F(PriceListImport, WritesNewAccessoriesOrOverwritesTheCompanysOwnCode) {
   Click("Command3");
   EXPECT_EQ(AccessoryCount(), 2 + 2 + 4);
   EXPECT_EQ(TextOf("Label3(2)"), "6");
+  EXPECT_EQ(TextOf("Label3(3)"), "2");
+
+  // Until the next reading.
+  Click("Command2");
+  EXPECT_EQ(TextOf("Label3(2)"), "0");
+  EXPECT_EQ(TextOf("Label3(3)"), "0");
+}
+
+TEST_F(PriceListImport, WithEveryCategoryShownWritesPricesButNoNewAccessories) {
+  const int gasket = AddAccessory(1, "A1", {{"Axia", 1.0f}});
+  const int handle = AddAccessory(7, "A2", {{"Axia", 1.0f}});
+  OpenImport(kShowAll);
+  Read({{"A1", "", 2}, {"A2", "", 3}, {"A3", "", 4}});
+  ExpectMessage("αλλαγή αξίας", Answer::kYes);
+  Click("Command8");
+  EXPECT_EQ(Accessory(gasket).Number("Axia"), 2);
+  EXPECT_EQ(Accessory(handle).Number("Axia"), 3);
+
+  Click("Option1(0)");
+  Click("Command3");  // nothing to confirm: there is no category to file them in
+  EXPECT_EQ(AccessoryCount(), 2);
 }
 
 TEST_F(PriceListImport, RepricesTheFirstAccessoryWhoseCodeMatchesWithoutSeparators) {

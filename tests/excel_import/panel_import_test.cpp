@@ -67,6 +67,19 @@ TEST_F(PanelImport, AddsEachLineAsANewPanelWithItsFirstVariantAndListsThem) {
   EXPECT_EQ(TextOf("Label3(4)"), "0");  // a new opening counts afresh
 }
 
+TEST_F(PanelImport, AddsTheLinesAgainOnEveryPressAndCountsOnOverAReading) {
+  OpenImport({{"P-1", "Α", 1}, {"P-2", "Β", 2}});
+  ExpectMessage("πάνελ", Answer::kYes);
+  Click("Command10");
+  Click("Command2");  // the same list read again
+  ExpectMessage("πάνελ", Answer::kYes);
+  Click("Command10");
+  QStringList codes;
+  for (const Record& panel : ImportedPanels()) codes << panel.Text("Kodikos");
+  EXPECT_EQ(codes, QStringList({"P-1", "P-2", "P-1", "P-2"}));
+  EXPECT_EQ(TextOf("Label3(4)"), "4");
+}
+
 TEST_F(PanelImport, RefusesAPriceTooLargeForItsSlotNamingTheLineAndAddsNothing) {
   OpenImport({{"P-9", "Λείο", 12.5}, {"P-10", "Ακριβό", 100000}});
   ExpectMessage("πάνελ", Answer::kYes);

@@ -12,7 +12,6 @@ constexpr Colour32 kPlainName = 0x800000;    // dark blue
 constexpr Colour32 kGroupedName = 0x0000FF;  // red
 constexpr Colour32 kChosenIcon = 0x0000FF;
 constexpr int kIconSize = 40;
-constexpr int kPiecesWidth = 1000;
 
 /// The slot of the pieces of an icon's category.
 int CategoryOfIcon(int icon) { return icon < kAllCategoriesIcon ? icon : icon - 1; }
@@ -104,18 +103,7 @@ void Form22::InitSpecialList() {
   }
   Combo1.SetListIndex(0);
 
-  const int widths[] = {1000, 5000, 3000, 2000, 1, 1, 1, 1};
-  const QString headings[] = {"ID",
-                              Translate("Onoma"),
-                              Translate("Kodikos"),
-                              Translate("Axia"),
-                              "Omada",
-                              "Thesi",
-                              Translate("Temaxia"),
-                              ""};
-  for (int column = 0; column < kColumns; ++column) {
-    MSFlexGrid1.SetColumn(column, headings[column], widths[column]);
-  }
+  MSFlexGrid1.SetUpColumns();
   MSFlexGrid1.SetColAlignment(kIdColumn, Qt::AlignLeft | Qt::AlignVCenter);
   LoadSpecialProfileCompanies();
 }
@@ -173,7 +161,7 @@ void Form22::LoadSpecialList() {
   // The pieces show while a category is chosen; without any record the width stays as it was.
   const bool pieces_hidden = MSFlexGrid1.ColWidth(kPiecesColumn) == 1;
   if (any && pieces_hidden != all_categories) {
-    MSFlexGrid1.SetColWidth(kPiecesColumn, all_categories ? 1 : kPiecesWidth);
+    MSFlexGrid1.SetColWidth(kPiecesColumn, all_categories ? 1 : MechanismGrid::kPiecesWidth);
   }
   MSFlexGrid1.SetDataRows(std::move(rows));
   for (int row = 0; row < std::ssize(names); ++row) {
@@ -187,11 +175,6 @@ void Form22::ChooseCategory(int icon) {
   selected_category_ = icon;
   Image1[icon].SetBackColor(kChosenIcon);
   LoadSpecialList();
-}
-
-int Form22::CurrentRecordId() const {
-  if (MSFlexGrid1.DataRows() < 1 || MSFlexGrid1.CurrentRow() < 1) return 0;
-  return ParseInteger(MSFlexGrid1.Text(MSFlexGrid1.CurrentRow(), kIdColumn)).value_or(0);
 }
 
 SpecialEditorContext Form22::EditorContext(int record_id) {
@@ -208,33 +191,20 @@ SpecialEditorContext Form22::EditorContext(int record_id) {
     LoadSpecialList();
     if (keep_row && row >= 1 && row < MSFlexGrid1.Rows()) MSFlexGrid1.SelectRow(row);
   };
-  context.step_selection = [this](int step) {
-    const int row = MSFlexGrid1.CurrentRow() + step;
-    if (row <= 0 || row >= MSFlexGrid1.Rows()) return 0;
-    MSFlexGrid1.SelectRow(row);
-    return CurrentRecordId();
-  };
+  context.step_selection = [this](int step) { return MSFlexGrid1.Step(step); };
   return context;
 }
 
 void Form22::OpenEditor(bool edit) {
   // Without a company pair there is nothing to add to, and without a row nothing to edit.
   if (!Combo1.HasSelection() || !Combo2.HasSelection()) return;
-  const int id = edit ? CurrentRecordId() : 0;
+  const int id = edit ? MSFlexGrid1.SelectedId() : 0;
   if (edit && id == 0) return;
   Open<Form23>(EditorContext(id));
 }
 
 void Form22::DeleteSpecial() {
-  const int id = CurrentRecordId();
-  if (id == 0) return;
-  if (MSFlexGrid1.Text(MSFlexGrid1.CurrentRow(), kGroupColumn) != "0") {
-    MessageBox("Not allowed! It belongs to a team!", "Error", Sign::kCritical);
-    return;
-  }
-  if (!Confirm(Translate("Diagrafi"), Translate("Epivevaiosi"))) return;
-  MainConnection().Delete(Query(variant_.table).Where("ID = ?", id));
-  LoadSpecialList();
+  if (DeleteSelectedMechanism(MSFlexGrid1, variant_.table)) LoadSpecialList();
 }
 
 }  // namespace lumivar

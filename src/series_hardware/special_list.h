@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screen.h"
+#include "mechanisms/list/mechanism_grid.h"
 #include "series_hardware/special_variant.h"
 
 namespace lumivar {
@@ -25,22 +26,10 @@ class Form22 : public Form {
   void OpenEditor(bool edit);
   SpecialEditorContext EditorContext(int record_id);
   void DeleteSpecial();
-  /// The `ID` of the grid's current record row, or 0.
-  int CurrentRecordId() const;
   // special_copy.cpp
   void CopySpecialMechanisms();
 
-  enum {
-    kIdColumn,
-    kNameColumn,
-    kCodeColumn,
-    kPriceColumn,
-    kGroupColumn,
-    kMemberColumn,
-    kPiecesColumn,
-    kSpareColumn,
-    kColumns
-  };
+  using enum MechanismGrid::Column;
 
   const SpecialVariant& variant_;
   ControlArray<Label> Label1 =
@@ -49,7 +38,7 @@ class Form22 : public Form {
   ComboBox& Combo2 = Add<ComboBox>("Combo2");  // profile company
   ComboBox& Combo3 = Add<ComboBox>("Combo3");  // all series, then series 1 to 40
   ControlArray<ImageBox> Image1{"Image1"};     // the categories; Image1(14) is all of them
-  Grid& MSFlexGrid1 = Add<Grid>("MSFlexGrid1", kColumns);
+  MechanismGrid& MSFlexGrid1 = Add<MechanismGrid>("MSFlexGrid1");
   XPButton& Command1 = Add<XPButton>("Command1", "~Neo", icons::kNew);
   XPButton& Command2 = Add<XPButton>("Command2", "~Metavoli", icons::kEdit);
   XPButton& Command3 = Add<XPButton>("Command3", "~Diagrafi", icons::kDelete);

@@ -11,7 +11,6 @@ constexpr Colour32 kGroupedName = 0x0000FF;     // red
 constexpr Colour32 kChosenIcon = 0x0000FF;      // red
 constexpr Colour32 kChosenSideIcon = 0x0080FF;  // orange
 constexpr int kIconSize = 40;
-constexpr int kPiecesWidth = 1000;
 constexpr int kNoFilter = 0;
 enum { kDepth15 = 1, kDepth75 };
 
@@ -120,18 +119,9 @@ void Form19::InitMechanismList() {
     Combo1.AddItem(company.Text("onoma"), company.Id() + variant_.key_offset);
   }
 
-  const int widths[] = {1000, 5000, 3000, 2000, 1, 1, 1, 1};
-  const QString headings[] = {"ID",
-                              Translate("Onoma"),
-                              Translate("Kodikos"),
-                              Translate("Axia"),
-                              "Omada",
-                              "Thesi",
-                              Translate("Temaxia"),
-                              ""};
-  for (int column = 0; column < kColumns; ++column) {
-    MSFlexGrid1.SetColumn(column, headings[column], widths[column],
-                          column <= kCodeColumn ? Qt::AlignLeft : Qt::AlignRight);
+  MSFlexGrid1.SetUpColumns();
+  for (int column = kPriceColumn; column < kColumns; ++column) {
+    MSFlexGrid1.SetColAlignment(column, Qt::AlignRight);
   }
   MSFlexGrid1.StretchColumn(kNameColumn);
 
@@ -197,7 +187,7 @@ void Form19::LoadMechanismList() {
     loaded_codes_.clear();
     throw;
   }
-  const int pieces_width = all_categories ? 1 : kPiecesWidth;
+  const int pieces_width = all_categories ? 1 : MechanismGrid::kPiecesWidth;
   if (MSFlexGrid1.ColWidth(kPiecesColumn) != pieces_width) {
     MSFlexGrid1.SetColWidth(kPiecesColumn, pieces_width);
   }
@@ -213,7 +203,7 @@ void Form19::OfferPriceListImport(std::function<void()> open_import) {
 std::vector<Form19::ListedRow> Form19::ListedRows() const {
   std::vector<ListedRow> rows;
   for (int row = 1; row < MSFlexGrid1.Rows(); ++row) {
-    rows.push_back({.id = IdInRow(row),
+    rows.push_back({.id = MSFlexGrid1.IdAt(row),
                     .loaded_code = row <= std::ssize(loaded_codes_)
                                        ? loaded_codes_[row - 1]
                                        : MSFlexGrid1.Text(row, kCodeColumn),
@@ -244,11 +234,6 @@ void Form19::ChooseCategory(int icon) {
   LoadMechanismList();
 }
 
-int Form19::IdInRow(int row) const {
-  if (row < 1 || row > MSFlexGrid1.DataRows()) return 0;
-  return ParseInteger(MSFlexGrid1.Text(row, kIdColumn)).value_or(0);
-}
-
 MechanismEditorContext Form19::EditorContext(int mechanism_id) {
   MechanismEditorContext context = {
       .variant = &variant_,
@@ -263,38 +248,25 @@ MechanismEditorContext Form19::EditorContext(int mechanism_id) {
     LoadMechanismList();
     if (select_id > 0) {
       for (int listed = 1; listed <= MSFlexGrid1.DataRows(); ++listed) {
-        if (IdInRow(listed) == select_id) return MSFlexGrid1.SelectRow(listed);
+        if (MSFlexGrid1.IdAt(listed) == select_id) return MSFlexGrid1.SelectRow(listed);
       }
-    } else if (select_id == 0 && IdInRow(row) != 0) {
+    } else if (select_id == 0 && MSFlexGrid1.IdAt(row) != 0) {
       MSFlexGrid1.SelectRow(row);
     }
   };
-  context.step_selection = [this](int step) {
-    const int row = MSFlexGrid1.CurrentRow() + step;
-    if (IdInRow(row) == 0) return 0;
-    MSFlexGrid1.SelectRow(row);
-    return CurrentId();
-  };
+  context.step_selection = [this](int step) { return MSFlexGrid1.Step(step); };
   return context;
 }
 
 void Form19::OpenEditor(bool edit) {
   if (!Combo1.HasSelection()) return;  // a mechanism needs a company to belong to
-  const int id = edit ? CurrentId() : 0;
+  const int id = edit ? MSFlexGrid1.SelectedId() : 0;
   if (edit && id == 0) return;
   Open<Form20>(EditorContext(id));
 }
 
 void Form19::DeleteMechanism() {
-  const int id = CurrentId();
-  if (id == 0) return;
-  if (MSFlexGrid1.Text(MSFlexGrid1.CurrentRow(), kGroupColumn) != "0") {
-    MessageBox("Not allowed! It belongs to a team!", "Error", Sign::kCritical);
-    return;
-  }
-  if (!Confirm(Translate("Diagrafi"), Translate("Epivevaiosi"))) return;
-  MainConnection().Delete(Query(variant_.table).Where("ID = ?", id));
-  LoadMechanismList();
+  if (DeleteSelectedMechanism(MSFlexGrid1, variant_.table)) LoadMechanismList();
 }
 
 void Form19::OpenGroups() {

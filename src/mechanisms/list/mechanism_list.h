@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screen.h"
+#include "mechanisms/list/mechanism_grid.h"
 #include "mechanisms/mechanism_variant.h"
 
 namespace lumivar {
@@ -51,22 +52,9 @@ class Form19 : public Form {
   MechanismEditorContext EditorContext(int mechanism_id);
   void DeleteMechanism();
   void OpenGroups();
-  /// The `ID` of the grid's row, or 0.
-  int IdInRow(int row) const;
-  int CurrentId() const { return IdInRow(MSFlexGrid1.CurrentRow()); }
   bool Hinged() const { return !variant_.sliding; }
 
-  enum {
-    kIdColumn,
-    kNameColumn,
-    kCodeColumn,
-    kPriceColumn,
-    kGroupColumn,
-    kPlaceColumn,
-    kPiecesColumn,
-    kSpareColumn,
-    kColumns
-  };
+  using enum MechanismGrid::Column;
   /// The icons 15 to 17 of the side panel: categories 15 and 16 of hinged mechanisms, and on the
   /// sliding list, where they are hidden, 14 to 16.
   static constexpr int kSideIcons = 15;
@@ -82,7 +70,7 @@ class Form19 : public Form {
   ComboBox& Combo3 = Add<ComboBox>("Combo3");                   // groove depth, or "-----"
   ImageBox& Image2 = Add<ImageBox>("Image2", "edit-copy", 32);  // the grid to the clipboard
   Label& Label3 = Add<Label>("Label3", "14");                   // the category
-  Grid& MSFlexGrid1 = Add<Grid>("MSFlexGrid1", kColumns);
+  MechanismGrid& MSFlexGrid1 = Add<MechanismGrid>("MSFlexGrid1");
   XPButton& Command1 = Add<XPButton>("Command1", "~Neo", icons::kNew);
   XPButton& Command2 = Add<XPButton>("Command2", "~Metavoli", icons::kEdit);
   XPButton& Command3 = Add<XPButton>("Command3", "~Diagrafi", icons::kDelete);

@@ -178,7 +178,10 @@ TEST_F(SpecialConstructionScreen,
   EXPECT_EQ(Find<Grid>("MSFlexGrid1(0)").DataRows(), 1);
 }
 
-TEST_F(SpecialConstructionScreen, RefusesALineWhoseBoxHoldsNoNumberNamingTheBox) {
+TEST_F(SpecialConstructionScreen, StoresALineCutToItsColumnsAndRefusesABoxThatHoldsNoNumber) {
+  const QString description = QString(43, u'Α') + " " + QString(6, u'Β');
+  const int long_one = AddProfile("K-7", "", 1, "1");
+  SetRow("PROFIL", long_one, {{"Perigrafi", description}, {"seires", "1" + QString(39, '0')}});
   Open();
   const std::pair<const char*, const char*> boxes[] = {
       {"Text2", "«Deduction»"},
@@ -194,6 +197,13 @@ TEST_F(SpecialConstructionScreen, RefusesALineWhoseBoxHoldsNoNumberNamingTheBox)
     EXPECT_TRUE(Lines().empty()) << box;
     Type(box, before);
   }
+
+  Choose("List1", "K-7 * " + description);
+  Type("Combo8", "2,5");
+  Click("Command1");
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(Lines()[0].RawText("PerigraVa"), "K-7 * " + QString(43, u'Α'));  // 50, trimmed
+  EXPECT_EQ(Lines()[0].Integer("Temaxia"), 2);  // whole, halves to even
 }
 
 // A line whose item the series no longer lists selects no candidate, so a change cannot give it

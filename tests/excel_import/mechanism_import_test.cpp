@@ -115,6 +115,10 @@ TEST_F(MechanismImport, OpenedFromTheSlidingListWritesSlidingMechanisms) {
 
 TEST_F(MechanismImport, WritesTheStoreCodesOfTheListButNoEmptyOne) {
   OpenImport(MenuButton::kHingedMechanisms, {{"AB125", "", 5}, {"M7", "", 6}}, {"S-1", ""});
+  // The store column, all but hidden until a list has one, makes room for itself.
+  const Grid& lines = Find<Grid>("Form31/MSFlexGrid1");
+  EXPECT_EQ(lines.ColWidth(3), 1200);
+  EXPECT_EQ(lines.Text(1, 3), "S-1");
   Click("Check2");
   Click("Command4");
   EXPECT_EQ(StoredRow("My_Mixanismoi", plain).Number("Axia"), 5);

@@ -31,22 +31,11 @@ Form23::Form23(SpecialEditorContext context)
   Add(Picture1, 1, "", "tick-none").SetToolTipText("Untick all");
   Add(Command3, 0, "~Prin", icons::kPrevious);
   Add(Command3, 1, "~Meta", icons::kNext);
-  for (const int box : {kName}) Text1[box].SetMaxLength(50);
-  for (const int box : {kCode, kLeftCode, kStore, kLeftStore}) Text1[box].SetMaxLength(20);
-  Text1[kFreeText].SetMaxLength(50);
-  // Those that share their label with the box before them.
-  Text1[kSecurityPlates].SetFieldName("~Antikrismata");
-  Text1[kSecondDeduction].SetFieldName("~Afaireseis");
-  Text1[kFreeText].SetFieldName("~Afaireseis");
-  Text1[kLeftStore].SetFieldName("~Aristera");
+  SetUpBasicsBoxes(Text1);
+  Text1[kName].SetMaxLength(50);
   for (auto& [index, box] : Text8) {
     box.SetMaxLength(255);
     box.SetFieldName("~Entoles");
-  }
-  for (const int box :
-       {kPrice, kSimplePlates, kSecurityPlates, kScrews, kFirstDeduction, kSecondDeduction}) {
-    Text1[box].SetText("0");
-    Text1[box].setAlignment(Qt::AlignRight);
   }
   for (auto& [index, box] : Text4) box.setAlignment(Qt::AlignRight);
   Text8[0].SetForeColor(0x008000);
@@ -213,15 +202,7 @@ void Form23::InitSpecialEditor() {
   for (const OfferedSeries& series : context_.series) List2.AddItem(series.text, series.number);
 }
 
-void Form23::LoadSpecialGroups() {
-  groups_.clear();
-  for (const Record& group :
-       MainConnection().Open(Query("My_MixOmades")
-                                 .Columns({"onoma"})
-                                 .Where("Etairia = ?", context_.mechanism_company))) {
-    groups_.emplace_back(group.Id(), group.Text("onoma"));
-  }
-}
+void Form23::LoadSpecialGroups() { groups_ = LoadGroupNames(context_.mechanism_company); }
 
 void Form23::SetUpNew() {
   for (CommandButton* button : {&Command2, &Command3[0], &Command3[1]}) button->SetVisible(false);
@@ -255,19 +236,9 @@ void Form23::ApplyWeightsRule() {
 }
 
 void Form23::ShowGroup() {
-  Label5.SetCaption(NumberText(group_));
-  Label6.SetCaption(NumberText(member_));
-  const bool grouped = group_ != 0;
-  QString name;
-  for (const auto& [id, group_name] : groups_) {
-    if (id == group_) name = group_name;
-  }
-  Label8.SetCaption(name);
-  for (Control* label : std::initializer_list<Control*>{&Label5, &Label6, &Label8}) {
-    label->SetVisible(grouped);
-  }
+  ShowGroupLabels(Label5, Label6, Label8, groups_, group_, member_);
   // A grouped record's ranges belong to its group.
-  for (auto& [index, box] : Text2) box.SetEnabled(!grouped);
+  for (auto& [index, box] : Text2) box.SetEnabled(group_ == 0);
 }
 
 void Form23::Step(int step) {

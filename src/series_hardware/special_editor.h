@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/screen.h"
+#include "mechanisms/editor/basics_boxes.h"
+#include "mechanisms/editor/group_labels.h"
 #include "mechanisms/mechanism_formats.h"
 #include "series_hardware/special_variant.h"
 
@@ -37,21 +39,7 @@ class Form23 : public Form {
 
   SpecialEditorContext context_;
 
-  enum {
-    kName,
-    kCode,
-    kLeftCode,
-    kStore,
-    kLeftStore,
-    kPrice,
-    kSimplePlates,
-    kScrews,
-    kFirstDeduction,
-    kSecondDeduction,
-    kFreeText,
-    kSecurityPlates,
-    kBasics
-  };
+  using enum basics::Box;
   Frame& Frame9 = Add<Frame>("Frame9", "~Vasika");
   ControlArray<TextBox> Text1 = AddArray<TextBox>("Text1", kBasics);
   ControlArray<ComboBox> Combo4 = AddArray<ComboBox>("Combo4", 2);  // currency, discount
@@ -118,7 +106,7 @@ class Form23 : public Form {
   VariantCodes colour_codes_{};
   VariantCodes colour_stores_{};
   std::array<QString, kColourVariants> colour_prices_;  ///< as typed, "0" each at first
-  std::vector<std::pair<int, QString>> groups_;         // List1: the company's groups
+  GroupNames groups_;                                   // List1
   int group_ = 0;
   int member_ = 0;
   std::optional<Record> edited_;

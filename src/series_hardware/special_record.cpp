@@ -16,18 +16,10 @@ void Form23::LoadSpecialMechanism() {
   // In this order, since some of the controls react: the code, store code and price reach colour
   // slot 1, which the stored slot then replaces, and the pieces of categories 11 and 12 may tick
   // sash 2 after its own flag.
-  Text1[kName].SetText(special.Text("onoma"));
-  Text1[kCode].SetText(special.Text("Kodikos"));
-  Text1[kStore].SetText(special.Text("Store"));
-  Text1[kLeftCode].SetText(special.Text("KodikosAR"));
-  Text1[kLeftStore].SetText(special.Text("StoreAR"));
-  Text1[kPrice].SetText(NumberText(SafeSingle(special["Axia"])));
+  ShowBasics(Text1, special);
   currency_.Show(special.Integer("NomID"));
   discount_.Show(special.Integer("EkpID"));
-  for (const auto& [box, column] :
-       {std::pair{0, "PlatosAPO"}, {1, "PlatosEOS"}, {2, "YpsosAPO"}, {3, "YpsosEOS"}}) {
-    Text2[box].SetText(NumberText(special.Integer(column)));
-  }
+  ShowRanges(Text2, special);
   const bool by_size = special.Flag("ExartateDiast");
   Check1.SetValue(BoolToBit(by_size));
   Check2[0].SetValue(BoolToBit(by_size && special.Integer("PlatosAPO") > 0));
@@ -35,12 +27,6 @@ void Form23::LoadSpecialMechanism() {
   has_colours_ = special.Flag("ExeiAllaXromata");
   Check3[0].SetValue(BoolToBit(special.Flag("Fyllo1")));
   Check3[1].SetValue(BoolToBit(special.Flag("Fyllo2")));
-  Text1[kSimplePlates].SetText(NumberText(special.Integer("Antikrismata")));
-  Text1[kSecurityPlates].SetText(NumberText(special.Integer("AntikrismataAsf")));
-  Text1[kScrews].SetText(NumberText(special.Integer("Vides")));
-  Text1[kFirstDeduction].SetText(NumberText(SafeSingle(special["Afairesi1"])));
-  Text1[kSecondDeduction].SetText(NumberText(SafeSingle(special["Afairesi2"])));
-  Text1[kFreeText].SetText(special.Text("KenoPedio"));
 
   const SeriesMask series(special.RawText("SeiraProf"));
   for (int entry = 0; entry < List2.ListCount(); ++entry) {
@@ -112,10 +98,7 @@ bool Form23::SaveSpecialMechanism() {
   Store(special["Axia"], Text1[kPrice]);
   special["NomID"] = currency_.Id();
   special["EkpID"] = discount_.Id();
-  for (const auto& [box, column] :
-       {std::pair{0, "PlatosAPO"}, {1, "PlatosEOS"}, {2, "YpsosAPO"}, {3, "YpsosEOS"}}) {
-    Store(special[column], Text2[box]);
-  }
+  for (int box = 0; box < 4; ++box) Store(special[kRangeColumns[box]], Text2[box]);
   special["ExartateDiast"] = BitToBool(Check1.Value());
   special["ExeiAllaXromata"] = has_colours_;
 

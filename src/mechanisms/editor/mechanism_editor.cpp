@@ -19,7 +19,6 @@ constexpr Colour32 kCompanyBox = 0x404000;
 constexpr int kSmallBox = 46;
 constexpr int kHingedRowCategories = 14;  // 14 itself has no box on hinged ones
 constexpr int kNameWidth = 69;
-constexpr int kCodeWidth = 20;
 
 }  // namespace
 
@@ -55,18 +54,12 @@ Form20::Form20(MechanismEditorContext context)
   Add(Command3, 0, "~Prin", icons::kPrevious);
   Add(Command3, 1, "~Meta", icons::kNext);
 
+  SetUpBasicsBoxes(Text1);
   Text1[kName].SetMaxLength(kNameWidth);
-  for (const int box : {kCode, kLeftCode, kStore, kLeftStore}) Text1[box].SetMaxLength(kCodeWidth);
-  Text1[kSpare].SetMaxLength(50);
   for (auto& [index, box] : Text8) box.SetMaxLength(100);
   for (auto* boxes : {&Text5, &Text6}) {
     for (auto& [index, box] : *boxes) box.SetMaxLength(kVariantCodeWidth);
   }
-  // Those that share their label with the box before them.
-  Text1[kSecurityPlates].SetFieldName("~Antikrismata");
-  Text1[kSecondDeduction].SetFieldName("~Afaireseis");
-  Text1[kSpare].SetFieldName("~Afaireseis");
-  Text1[kLeftStore].SetFieldName("~Aristera");
   for (int v = 0; v < kColourVariants; ++v) {
     Text5[v].SetFieldName("~Kodikos");
     Text6[v].SetFieldName("~Apothiki");
@@ -77,11 +70,6 @@ Form20::Form20(MechanismEditorContext context)
   for (TextBox* first : {&Text5[0], &Text6[0], &Text7[0]}) {
     first->SetLocked(true);
     first->SetForeColor(kLockedText);
-  }
-  for (const int box :
-       {kPrice, kSimplePlates, kSecurityPlates, kScrews, kFirstDeduction, kSecondDeduction}) {
-    Text1[box].SetText("0");
-    Text1[box].setAlignment(Qt::AlignRight);
   }
   for (auto& [index, box] : Text1) box.SetForeColor(kPlainName);
   for (auto& [index, box] : Text4) {
@@ -143,7 +131,7 @@ Item Form20::BasicsArea() {
            Column({Row({number(kSimplePlates), number(kSecurityPlates)}),
                    Remark("(απλά - ασφαλείας)")}),
            Gap(8), "~Vides", number(kScrews), Gap(8), "~Afaireseis", number(kFirstDeduction),
-           number(kSecondDeduction), Grow(Text1[kSpare]), Label2}),
+           number(kSecondDeduction), Grow(Text1[kFreeText]), Label2}),
   });
 }
 
@@ -321,13 +309,7 @@ void Form20::ShowCompanyNames() {
   }
 }
 
-void Form20::FillEditorGroupList() {
-  groups_.clear();
-  for (const Record& group : MainConnection().Open(
-           Query("My_MixOmades").Columns({"onoma"}).Where("Etairia = ?", context_.company_key))) {
-    groups_.emplace_back(group.Id(), group.Text("onoma"));
-  }
-}
+void Form20::FillEditorGroupList() { groups_ = LoadGroupNames(context_.company_key); }
 
 void Form20::ColourPiecesBox(int category) { lumivar::ColourPiecesBox(Text3[category]); }
 
@@ -345,17 +327,8 @@ void Form20::ShowMark(int mode) {
 }
 
 void Form20::ShowGroup() {
-  Label5.SetCaption(NumberText(group_));
-  Label6.SetCaption(NumberText(place_));
+  ShowGroupLabels(Label5, Label6, Label8, groups_, group_, place_);
   const bool grouped = group_ != 0;
-  QString name;
-  for (const auto& [id, group_name] : groups_) {
-    if (id == group_) name = group_name;
-  }
-  Label8.SetCaption(name);
-  for (Control* label : std::initializer_list<Control*>{&Label5, &Label6, &Label8}) {
-    label->SetVisible(grouped);
-  }
   // A member takes its ranges from its group.
   for (auto& [index, box] : Text2) box.SetEnabled(!grouped);
   Text1[kName].SetForeColor(grouped ? kGroupedName : kPlainName);

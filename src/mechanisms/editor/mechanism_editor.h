@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/screen.h"
+#include "mechanisms/editor/basics_boxes.h"
+#include "mechanisms/editor/group_labels.h"
 #include "mechanisms/mechanism_variant.h"
 
 namespace lumivar {
@@ -48,21 +50,7 @@ class Form20 : public Form {
   bool editing_ = false;           // Option1: a new mechanism, or the one of `Label2`
   bool copy_in_progress_ = false;  // the save stores a copy
 
-  enum {
-    kName,
-    kCode,
-    kLeftCode,
-    kStore,
-    kLeftStore,
-    kPrice,
-    kSimplePlates,
-    kScrews,
-    kFirstDeduction,
-    kSecondDeduction,
-    kSpare,
-    kSecurityPlates,
-    kBasics
-  };
+  using enum basics::Box;
   Frame& Frame9 = Add<Frame>("Frame9", "~Vasika");
   ControlArray<TextBox> Text1 = AddArray<TextBox>("Text1", kBasics);
   ControlArray<ComboBox> Combo4 = AddArray<ComboBox>("Combo4", 2);  // currency, discount
@@ -125,7 +113,7 @@ class Form20 : public Form {
   /// Of a sliding mechanism, the stored list positions, where the lists do not reach them.
   std::optional<int> unlisted_currency_;
   std::optional<int> unlisted_discount_;
-  std::vector<std::pair<int, QString>> groups_;  // List1: the company's groups
+  GroupNames groups_;  // List1
   int group_ = 0;
   int place_ = 0;
   std::optional<Record> edited_;

@@ -56,12 +56,7 @@ void Form20::LoadMechanism() {
   const Record row = MainConnection().Get(context_.variant->table, context_.mechanism_id);
   // Nothing of the mechanism shown before may stay where this one has a Null or a short text.
   ShowStartingValues();
-  Text1[kName].SetText(row.Text("onoma"));
-  Text1[kCode].SetText(row.Text("Kodikos"));
-  Text1[kStore].SetText(row.Text("Store"));
-  Text1[kLeftCode].SetText(row.Text("KodikosAR"));
-  Text1[kLeftStore].SetText(row.Text("StoreAR"));
-  Text1[kPrice].SetText(NumberText(SafeSingle(row["Axia"])));
+  ShowBasics(Text1, row);
   if (Hinged()) {
     currency_.Show(row.Integer("NomID"));
     discount_.Show(row.Integer("EkpID"));
@@ -75,8 +70,7 @@ void Form20::LoadMechanism() {
     show(Combo4[0], row.Integer("NomID"), unlisted_currency_);
     show(Combo4[1], row.Integer("EkpID"), unlisted_discount_);
   }
-  const char* ranges[] = {"PlatosAPO", "PlatosEOS", "YpsosAPO", "YpsosEOS"};
-  for (int i = 0; i < 4; ++i) Text2[i].SetText(NumberText(row.Integer(ranges[i])));
+  ShowRanges(Text2, row);
   Check1.SetValue(row.Flag("ExartateDiast"));
   if (row.Flag("ExartateDiast")) {
     // A range from 0 is still a range: up to its end.
@@ -86,12 +80,6 @@ void Form20::LoadMechanism() {
   Check4.SetValue(row.Flag("ExeiAllaXromata"));
   Check3[0].SetValue(row["Fyllo1"].IsNull() ? !Hinged() : row.Flag("Fyllo1"));
   Check3[1].SetValue(row.Flag("Fyllo2"));
-  Text1[kSimplePlates].SetText(NumberText(row.Integer("Antikrismata")));
-  Text1[kSecurityPlates].SetText(NumberText(row.Integer("AntikrismataAsf")));
-  Text1[kScrews].SetText(NumberText(row.Integer("Vides")));
-  Text1[kFirstDeduction].SetText(NumberText(SafeSingle(row["Afairesi1"])));
-  Text1[kSecondDeduction].SetText(NumberText(SafeSingle(row["Afairesi2"])));
-  Text1[kSpare].SetText(row.Text("KenoPedio"));
 
   const CategoryPieces pieces = UnpackCategoryPieces(row.RawText("Temaxia"));
   for (int category = 0; category < kMechanismCategories; ++category) {
@@ -164,7 +152,7 @@ bool Form20::SaveMechanism() {
   Store(row["KodikosAR"], Text1[kLeftCode]);
   Store(row["Store"], Text1[kStore]);
   Store(row["StoreAR"], Text1[kLeftStore]);
-  Store(row["KenoPedio"], Text1[kSpare]);
+  Store(row["KenoPedio"], Text1[kFreeText]);
   Store(row["Entoles1"], Text8[0]);
   Store(row["Entoles2"], Text8[1]);
   row["Etairia"] = context_.company_key;
@@ -176,12 +164,11 @@ bool Form20::SaveMechanism() {
   Store(row["Antikrismata"], Text1[kSimplePlates]);
   Store(row["Vides"], Text1[kScrews]);
   Store(row["AntikrismataAsf"], Text1[kSecurityPlates]);
-  const char* range_columns[] = {"PlatosAPO", "PlatosEOS", "YpsosAPO", "YpsosEOS"};
   for (int i = 0; i < 4; ++i) {
     if (i < 2 ? widths : heights) {
-      Store(row[range_columns[i]], Text2[i]);
+      Store(row[kRangeColumns[i]], Text2[i]);
     } else {
-      row[range_columns[i]] = 0;
+      row[kRangeColumns[i]] = 0;
     }
   }
   row["ExartateDiast"] = ranges;

@@ -1,0 +1,48 @@
+#include "mechanisms/editor/basics_boxes.h"
+
+namespace lumivar {
+namespace {
+
+using enum basics::Box;
+
+constexpr int kCodeWidth = 20;  // colour variant 1 repeats the codes in slots of 20
+constexpr int kFreeTextWidth = 50;
+
+}  // namespace
+
+void SetUpBasicsBoxes(const ControlArray<TextBox>& boxes) {
+  for (const int box : {kCode, kLeftCode, kStore, kLeftStore}) boxes[box].SetMaxLength(kCodeWidth);
+  boxes[kFreeText].SetMaxLength(kFreeTextWidth);
+  boxes[kSecurityPlates].SetFieldName("~Antikrismata");
+  boxes[kSecondDeduction].SetFieldName("~Afaireseis");
+  boxes[kFreeText].SetFieldName("~Afaireseis");
+  boxes[kLeftStore].SetFieldName("~Aristera");
+  for (const int box :
+       {kPrice, kSimplePlates, kSecurityPlates, kScrews, kFirstDeduction, kSecondDeduction}) {
+    boxes[box].SetText("0");
+    boxes[box].setAlignment(Qt::AlignRight);
+  }
+}
+
+void ShowBasics(const ControlArray<TextBox>& boxes, const Record& row) {
+  boxes[kName].SetText(row.Text("onoma"));
+  boxes[kCode].SetText(row.Text("Kodikos"));
+  boxes[kStore].SetText(row.Text("Store"));
+  boxes[kLeftCode].SetText(row.Text("KodikosAR"));
+  boxes[kLeftStore].SetText(row.Text("StoreAR"));
+  boxes[kPrice].SetText(NumberText(SafeSingle(row["Axia"])));
+  boxes[kSimplePlates].SetText(NumberText(row.Integer("Antikrismata")));
+  boxes[kSecurityPlates].SetText(NumberText(row.Integer("AntikrismataAsf")));
+  boxes[kScrews].SetText(NumberText(row.Integer("Vides")));
+  boxes[kFirstDeduction].SetText(NumberText(SafeSingle(row["Afairesi1"])));
+  boxes[kSecondDeduction].SetText(NumberText(SafeSingle(row["Afairesi2"])));
+  boxes[kFreeText].SetText(row.Text("KenoPedio"));
+}
+
+void ShowRanges(const ControlArray<TextBox>& boxes, const Record& row) {
+  for (int box = 0; box < std::ssize(kRangeColumns); ++box) {
+    boxes[box].SetText(NumberText(row.Integer(kRangeColumns[box])));
+  }
+}
+
+}  // namespace lumivar

@@ -8,15 +8,20 @@
 
 namespace lumivar {
 
-/// What tells the hinged mechanisms (Form19, Form20) from the sliding ones (Form24, Form25) and
-/// from the folding-door ones, which the sliding screens show under the company's key plus 100.
-struct MechanismVariant {
+/// What tells one pair of a list of mechanisms and its editor from another pair of the same design:
+/// their table, their names and the family of their category pictures.
+struct MechanismScreens {
   bool sliding = false;
   const char* table;
   const char* list_name;    ///< the list screen's object name
   const char* editor_name;  ///< the editor's
   const char* caption;      ///< of the list
   MechanismFamily family;
+};
+
+/// What tells the hinged mechanisms (Form19, Form20) from the sliding ones (Form24, Form25) and
+/// from the folding-door ones, which the sliding screens show under the company's key plus 100.
+struct MechanismVariant : MechanismScreens {
   int key_offset;  ///< what the company's `ID` is raised by in `Etairia`
 
   static const MechanismVariant kHinged;

@@ -4,19 +4,13 @@
 #include <functional>
 #include <vector>
 
-#include "mechanisms/category_pictures.h"
+#include "mechanisms/mechanism_variant.h"
 
 namespace lumivar {
 
 /// What tells the hinged special mechanisms from the sliding ones: their table, their screens and
 /// their categories. Everything else about them is the same.
-struct SpecialVariant {
-  bool sliding = false;
-  const char* table;
-  const char* list_name;    ///< the list screen's object name
-  const char* editor_name;  ///< the editor's
-  const char* caption;      ///< of the list
-  MechanismFamily family;
+struct SpecialVariant : MechanismScreens {
   /// The categories in the order of their icons and boxes: slots 0 to 13, and for sliding ones
   /// 14 to 16 too. The list's icon of category c is Image1(c), but Image1(c + 1) for c of 14 on,
   /// since Image1(14) is the one for all categories.

@@ -6,20 +6,11 @@ namespace {
 class LouvredShutterTables : public SuiteTest {
  protected:
   Connection main = suite.Connect(kMainDatabase);
-
-  QStringList ColumnNames(const char* table) const {
-    const Record row = main.AddNew(table);
-    QStringList names;
-    for (int position = 0; position < row.ColumnCount(); ++position) {
-      names << row.ColumnAt(position).name;
-    }
-    return names;
-  }
 };
 
 // The mechanism-company copy assigns the hinges' columns by position.
 TEST_F(LouvredShutterTables, KeepTheHingeColumnsInTheOrderThatTheCopyReliesOn) {
-  EXPECT_EQ(ColumnNames("Pantz_Maskoula"),
+  EXPECT_EQ(ColumnNames(main, "Pantz_Maskoula"),
             QStringList({"ID",          "Etairia", "onoma",    "Kodikos",  "Store",   "Axia",
                          "Kodikos2",    "Store2",  "Axia2",    "Kodikos3", "Store3",  "Axia3",
                          "SynTemPorta", "Text01",  "Domika",   "Nomisma",  "Ekptosi", "LAMPAS",

@@ -6,15 +6,6 @@ namespace {
 class MechanismTables : public SuiteTest {
  protected:
   Connection main = suite.Connect(kMainDatabase);
-
-  QStringList ColumnNames(const char* table) const {
-    const Record row = main.AddNew(table);
-    QStringList names;
-    for (int position = 0; position < row.ColumnCount(); ++position) {
-      names << row.ColumnAt(position).name;
-    }
-    return names;
-  }
 };
 
 TEST_F(MechanismTables, DeliverNinetyNineFreeCompanySlots) {
@@ -34,12 +25,12 @@ TEST_F(MechanismTables, DeliverNinetyNineFreeCompanySlots) {
 }
 
 TEST_F(MechanismTables, KeepTheColumnOrderThatTheCompanyCopyReliesOn) {
-  const QStringList hinged = ColumnNames("My_Mixanismoi");
+  const QStringList hinged = ColumnNames(main, "My_Mixanismoi");
   EXPECT_EQ(hinged.mid(0, 4), QStringList({"ID", "Etairia", "onoma", "Omada"}));
   QStringList sliding = hinged;
   sliding.removeAll("XRfora");
-  EXPECT_EQ(ColumnNames("My_SyMixanismoi"), sliding);
-  EXPECT_EQ(ColumnNames("My_MixOmades").mid(0, 2), QStringList({"ID", "Etairia"}));
+  EXPECT_EQ(ColumnNames(main, "My_SyMixanismoi"), sliding);
+  EXPECT_EQ(ColumnNames(main, "My_MixOmades").mid(0, 2), QStringList({"ID", "Etairia"}));
 }
 
 TEST_F(MechanismTables, GiveANewMemberTheDefaultsThatAGroupSaveDoesNotWrite) {

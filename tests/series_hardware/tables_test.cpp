@@ -6,25 +6,16 @@ namespace {
 class SeriesHardwareTables : public SuiteTest {
  protected:
   Connection main = suite.Connect(kMainDatabase);
-
-  QStringList ColumnNames(const char* table) const {
-    const Record row = main.AddNew(table);
-    QStringList names;
-    for (int position = 0; position < row.ColumnCount(); ++position) {
-      names << row.ColumnAt(position).name;
-    }
-    return names;
-  }
 };
 
 TEST_F(SeriesHardwareTables, KeepTheColumnOrderThatCopiesByPositionRelyOn) {
-  const QStringList hinged = ColumnNames("My_MixSpecial");
+  const QStringList hinged = ColumnNames(main, "My_MixSpecial");
   ASSERT_EQ(hinged.size(), 46);
   EXPECT_EQ(hinged.mid(0, 3), QStringList({"ID", "EtairiaMix", "EtairiaPRO"}));
   EXPECT_EQ(hinged.last(), "SeOmadaAA");
-  EXPECT_EQ(ColumnNames("My_SyMixSpecial"), hinged);
+  EXPECT_EQ(ColumnNames(main, "My_SyMixSpecial"), hinged);
   // The strike plate of the sliding settings is read only from the fifth column.
-  EXPECT_EQ(ColumnNames("Syromena").value(4), "Temp01");
+  EXPECT_EQ(ColumnNames(main, "Syromena").value(4), "Temp01");
 }
 
 TEST_F(SeriesHardwareTables, DeliverARowOfSettingsForEveryProfileCompany) {

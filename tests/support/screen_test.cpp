@@ -58,6 +58,15 @@ void SetRow(const QString& table, int id, const Fields& fields) {
 
 Record StoredRow(const QString& table, int id) { return MainConnection().Get(table, id); }
 
+QStringList ColumnNames(const Connection& database, const QString& table) {
+  const Record row = database.AddNew(table);
+  QStringList names;
+  for (int position = 0; position < row.ColumnCount(); ++position) {
+    names << row.ColumnAt(position).name;
+  }
+  return names;
+}
+
 void AddCompany(CatalogueKind kind, int id, const QString& name,
                 const std::vector<SeriesRecord>& series) {
   Fields fields = {{"onoma", name}, {"Enable", true}};

@@ -44,6 +44,8 @@ int AddRow(const QString& table, const Fields& fields);
 /// Changes a row; on an open editor it has the effect of another user's change.
 void SetRow(const QString& table, int id, const Fields& fields);
 Record StoredRow(const QString& table, int id);
+/// A table's columns in their order, which is what a copy by position relies on.
+QStringList ColumnNames(const Connection& database, const QString& table);
 
 /// Names and enables a company slot and gives it series 1, 2, ...
 void AddCompany(CatalogueKind kind, int id, const QString& name,

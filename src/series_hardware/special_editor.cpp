@@ -5,20 +5,9 @@
 #include "mechanisms/editor/pieces_boxes.h"
 
 namespace lumivar {
-namespace {
-
-constexpr int kSmallBox = 46;
-
-}  // namespace
-
 Form23::Form23(SpecialEditorContext context)
     : Form(context.variant->editor_name, "~Eidikos mixanismos"), context_(std::move(context)) {
-  for (int category = 0; category < context_.variant->categories; ++category) {
-    Add(Image1, category).setFixedSize(CategoryPicture::kWidth, CategoryPicture::kWidth);
-    TextBox& pieces = Add(Text3, category, "0", 2);
-    pieces.setAlignment(Qt::AlignCenter);
-    pieces.SetFieldName("~Temaxia");
-  }
+  AddPiecesBoxes(*this, Image1, Text3, context_.variant->categories);
   for (int index = 0; const char* caption : kGapAxisClassCaptions) {
     Add(Check5, index++, caption, true);
   }
@@ -132,8 +121,7 @@ void Form23::LayOut() {
   Frame12[0].Lay(Table(3, Option3.Items()));
   Items pieces;
   for (auto& [category, box] : Text3) {
-    pieces.push_back(
-        Width(Column({Image1[category], Aligned(Width(box, 32), Qt::AlignHCenter)}), kSmallBox));
+    pieces.push_back(PiecesColumn(Image1[category], box));
   }
   pieces.push_back(Stretch());
   Frame4.Lay(Tight(Row(pieces)));

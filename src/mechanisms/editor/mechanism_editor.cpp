@@ -16,7 +16,6 @@ constexpr Colour32 kPlainName = 0x800000;
 constexpr Colour32 kGroupedName = 0x0000FF;
 constexpr Colour32 kLockedText = 0x808080;
 constexpr Colour32 kCompanyBox = 0x404000;
-constexpr int kSmallBox = 46;
 constexpr int kHingedRowCategories = 14;  // 14 itself has no box on hinged ones
 constexpr int kNameWidth = 69;
 
@@ -24,12 +23,7 @@ constexpr int kNameWidth = 69;
 
 Form20::Form20(MechanismEditorContext context)
     : Form(context.variant->editor_name, "~Eisagogi neou"), context_(std::move(context)) {
-  for (int category = 0; category < kMechanismCategories; ++category) {
-    Add(Image1, category).setFixedSize(CategoryPicture::kWidth, CategoryPicture::kWidth);
-    TextBox& pieces = Add(Text3, category, "0", 2);
-    pieces.setAlignment(Qt::AlignCenter);
-    pieces.SetFieldName("~Temaxia");
-  }
+  AddPiecesBoxes(*this, Image1, Text3, kMechanismCategories);
   for (int index = 0; const char* caption : kGapAxisClassCaptions) {
     Add(Check5, index++, caption, true);
   }
@@ -147,9 +141,7 @@ Item Form20::PiecesArea() {
     Items boxes;
     for (int category = first; category <= last; ++category) {
       if (Hinged() && category == kAllCategories) continue;
-      boxes.push_back(
-          Width(Column({Image1[category], Aligned(Width(Text3[category], 32), Qt::AlignHCenter)}),
-                kSmallBox));
+      boxes.push_back(PiecesColumn(Image1[category], Text3[category]));
     }
     boxes.push_back(Stretch());
     return Tight(Row(boxes));

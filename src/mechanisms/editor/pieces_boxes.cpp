@@ -1,12 +1,30 @@
 #include "mechanisms/editor/pieces_boxes.h"
 
+#include "mechanisms/category_pictures.h"
+
 namespace lumivar {
 namespace {
 
 constexpr Colour32 kZeroPieces = 0xFF0000;  // blue
 constexpr Colour32 kSomePieces = 0x0000FF;  // red
+constexpr int kColumnWidth = 46;
+constexpr int kBoxWidth = 32;
 
 }  // namespace
+
+void AddPiecesBoxes(Container& editor, ControlArray<ImageBox>& pictures,
+                    ControlArray<TextBox>& boxes, int categories) {
+  for (int category = 0; category < categories; ++category) {
+    editor.Add(pictures, category).setFixedSize(CategoryPicture::kWidth, CategoryPicture::kWidth);
+    TextBox& pieces = editor.Add(boxes, category, "0", 2);
+    pieces.setAlignment(Qt::AlignCenter);
+    pieces.SetFieldName("~Temaxia");
+  }
+}
+
+Item PiecesColumn(ImageBox& picture, TextBox& box) {
+  return Width(Column({picture, Aligned(Width(box, kBoxWidth), Qt::AlignHCenter)}), kColumnWidth);
+}
 
 void ColourPiecesBox(TextBox& box) {
   const bool zero = Trim(box.Text()) == "0";

@@ -9,6 +9,13 @@
 
 namespace lumivar {
 
+/// Adds to an editor a picture and a pieces box starting at "0" for each category from 0 to
+/// `categories` - 1, both indexed by category.
+void AddPiecesBoxes(Container& editor, ControlArray<ImageBox>& pictures,
+                    ControlArray<TextBox>& boxes, int categories);
+/// A category's picture over its pieces box, for a row of them.
+Item PiecesColumn(ImageBox& picture, TextBox& box);
+
 /// Shows a category that has pieces in bold red, and one of "0" in plain blue.
 void ColourPiecesBox(TextBox& box);
 

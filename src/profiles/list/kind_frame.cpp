@@ -15,7 +15,7 @@ const char* HeadingAbove(KindFamily family, ProfileKind kind) {
 
 /// The order of the two words is translated too: Greek says the place last, English first.
 QString GuideCaption(const QString& place) {
-  return Translate("%1 %2").arg(Translate("odigos"), place);
+  return Translate("%1 %2").arg(Translate("odigos se frasi"), place);
 }
 
 }  // namespace

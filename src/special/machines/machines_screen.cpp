@@ -103,7 +103,7 @@ void Form26::LayOut() {
       {"~Akriveia", Width(Combo3, 80)},
   }));
   Frame3_0.Lay(Table({
-      {"~Exodos", Combo2},
+      {"~Exodos arxeiou", Combo2},
       {"~Onoma", Text3[kFileName]},
       {"~Epektasi", Width(Text3[kExtension], 50)},
       {"~Fakelos", Text3[kFolder]},

@@ -4,6 +4,7 @@
 #include "profiles/colour_slots.h"
 #include "setup/catalogues/large_catalogue.h"
 #include "setup/suite_setup.h"
+#include "special/constructions/special_settings.h"
 #include "support/screen_test.h"
 #include "whole/database_check.h"
 
@@ -27,6 +28,22 @@ void ExpectLinksStayInTheirCompany(const Connection& database) {
   }
 }
 
+/// The special constructions' screen finds a line's item only among the candidates of its series,
+/// or of its category.
+void ExpectBillLinesNameTheirItems(const Connection& database) {
+  constexpr const char* kProfileLinesWithoutTheirItem =
+      "VaEidos = 0 and not exists (select 1 from PROFIL p where p.ID = VareosYlika.IDitem"
+      " and p.Etairia = VareosYlika.Etairia and substr(p.seires, VareosYlika.Seira, 1) = '1'"
+      " and VareosYlika.PerigraVa like p.Kodikos || ' * %')";
+  constexpr const char* kAccessoryLinesWithoutTheirItem =
+      "VaEidos > 0 and not exists (select 1 from DIAFORA d where d.ID = VareosYlika.IDitem"
+      " and d.IDProm = VareosYlika.Etairia and d.Eidos = VareosYlika.VaEidos"
+      " and VareosYlika.PerigraVa like d.Kodikos || ' * %'"
+      " and (VareosYlika.Vasi = 99) = (VareosYlika.Afairesi = 9999))";
+  EXPECT_EQ(database.Count(Query("VareosYlika").Where(kProfileLinesWithoutTheirItem)), 0);
+  EXPECT_EQ(database.Count(Query("VareosYlika").Where(kAccessoryLinesWithoutTheirItem)), 0);
+}
+
 TEST_F(Catalogues, ANewMainDatabaseCanHoldTheSample) {
   QFile::remove(suite.Root() + kDataFolder + kMainDatabase);
   EXPECT_THAT(SetUpSuite(suite.Root(), {.catalogue = Catalogue::kSample}), testing::IsEmpty());
@@ -38,6 +55,7 @@ TEST_F(Catalogues, ANewMainDatabaseCanHoldTheSample) {
     EXPECT_GT(sample.Count(Query("DIAFORA").Where("Eidos = ?", code)), 0) << code;
   }
   ExpectLinksStayInTheirCompany(sample);
+  ExpectBillLinesNameTheirItems(sample);
 }
 
 TEST_F(Catalogues, TheThinnedLargeOneKeepsItsLongListsAndItsLayouts) {
@@ -72,6 +90,35 @@ TEST_F(Catalogues, TheThinnedLargeOneKeepsItsLongListsAndItsLayouts) {
             kListedLouvreAccessories);
   EXPECT_NE(UnpackColourSlots(large.Get("PROFIL", 2'900).RawText("Xromata")).back().code, "");
   ExpectLinksStayInTheirCompany(large);
+
+  // The listed series' first design has profile and accessory lines in each of its sections.
+  for (int section = 0; section < 3; ++section) {
+    EXPECT_GE(large.Count(Query("VareosYlika")
+                              .Where("ArKataskevis = 1 and VaEidos = 0 and EidosKata = ?", section)
+                              .Where("Etairia = ? and Seira = ?", kListedCompany, kListedSeries)),
+              2)
+        << section;
+    EXPECT_GE(
+        large.Count(Query("VareosYlika")
+                        .Where("ArKataskevis = 1 and VaEidos > 0 and EidosKata = ?", section)),
+        1)
+        << section;
+  }
+  EXPECT_GT(
+      large.Count(
+          Query("VareosYlika").Where("Etairia <> ? or Seira > ?", kListedCompany, kListedSeries)),
+      0);
+  ExpectBillLinesNameTheirItems(large);
+  const Record settings =
+      large.Get("VareosParam", SpecialSettingsId(kListedCompany, kListedSeries));
+  EXPECT_EQ(FindDesignBlock(settings.RawText("GenParVar"), 0),
+            (DesignBlock{.position = 0, .net = true, .louvred_shutter = true}));
+  EXPECT_EQ(
+      large.Count(Query("PROFIL").Where("ID = ? and EidosProfil = ?",
+                                        UnpackGlassRangeBeads(settings.RawText("PareToPix"))[0],
+                                        hinged_kind::kGlazingBead)),
+      1);
+  EXPECT_EQ(large.Count(Query("Machines").Where("onoma <> '' and Energo <> 0")), 2);
   EXPECT_THAT(DatabaseCheck(suite.Root() + kDataFolder).PackingFaults(), testing::IsEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include "platform/database/connection.h"
 #include "profiles/accessory_link.h"
 #include "profiles/profile_kind.h"
+#include "special/constructions/special_settings.h"
 
 // Writes the rows of a ready-made catalogue as the screens would store them.
 
@@ -122,6 +123,63 @@ int WriteMechanism(const Connection& database, bool sliding, int company,
 /// A group with width ranges, and its members as the groups screen makes them. Gives the `ID`.
 int WriteMechanismGroup(const Connection& database, int company, const QString& name,
                         std::vector<NewMechanism> members);
+
+/// The special constructions that set-up puts into every new drawings database, by `ID`; 3 is a
+/// design of another kind, which is not listed.
+enum SetUpDesign {
+  kArchedWindow = 1,
+  kTriangle,
+  kTrapezium = 4,
+  kRoundFanlight,
+  kPentagon,
+  kArchedDoor,
+};
+
+/// A line of a special construction's bill of materials: a profile of a company's series, or an
+/// accessory, which belongs to its design alone.
+struct NewBillLine {
+  enum Section { kWindowUnit, kNet, kLouvredShutter };
+  enum Base { kHeight = 0, kHalfHeight, kWidth, kDoubleWidth, kHalfWidth, kNoBase = 99 };
+
+  int design = 0;  ///< `Kufomata`.`ID`
+  int company = 0;
+  int series = 0;  ///< 0 for an accessory line
+  Section section = kWindowUnit;
+  int item = 0;  ///< `PROFIL`.`ID`, or `DIAFORA`.`ID` of an accessory line
+  Base base = kHeight;
+  float deduction = 0;  ///< 9999 with no base
+  int pieces = 1;
+  float angle1 = 0;  ///< of a profile line
+  float angle2 = 0;
+};
+
+/// Stores the line with its item's text as the list of candidates shows it, and an accessory line
+/// under its accessory's category. Gives the `ID`.
+int WriteBillLine(const Connection& database, const NewBillLine& line);
+
+/// One row of `VareosParam`: the settings of a company's series for the special constructions.
+struct NewSpecialSettings {
+  std::vector<DesignBlock> designs;
+  std::array<int, kGlassRanges> range_ends = {20, 30, 40, 50, 60, 70, 99};
+  std::array<int, kGlassRanges> beads = {};  ///< `PROFIL`.`ID`s
+  /// Deductions of the two glazings and the charges, for the first eight designs.
+  DesignRowValues first_width = {};
+  DesignRowValues first_height = {};
+  DesignRowValues second_width = {};
+  DesignRowValues second_height = {};
+  DesignRowDigits x = {1, 1, 1, 1, 1, 1, 1, 1};
+  DesignRowDigits y = {1, 1, 1, 1, 1, 1, 1, 1};
+  DesignRowValues mechanism_charges = {};
+  DesignRowValues accessory_charges = {};
+  int bead_angle = 0;  ///< 0 to 3
+};
+
+void WriteSpecialSettings(const Connection& database, int company, int series,
+                          const NewSpecialSettings& settings);
+
+/// Names and sets the first two of the delivered cutting machines: a double saw for the profiles
+/// and a cutter for the glazing beads.
+void WriteCuttingMachines(const Connection& database);
 
 /// `supplier` counts only in a category that has one. Gives the `ID`.
 int WriteAccessory(const Connection& database, int supplier, const NewAccessory& accessory);

@@ -267,6 +267,7 @@ void Fill(const Connection& database, OtherRows other_rows) {
   WriteShutterParts(database, other_rows);
   WriteSpecialMechanisms(database, other_rows);
   WriteGlasses(database);
+  WriteSpecialConstructions(database);
   transaction.Commit();
 }
 

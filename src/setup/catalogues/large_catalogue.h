@@ -70,6 +70,10 @@ void WriteSpecialMechanisms(const Connection& database, OtherRows other_rows);
 /// The rolling-shutter and louvred-shutter parts, of large_shutters.cpp.
 void WriteShutterParts(const Connection& database, OtherRows other_rows);
 
+/// The bills of materials and settings of the special constructions, and two named cutting
+/// machines, of large_special.cpp.
+void WriteSpecialConstructions(const Connection& database);
+
 /// Fills a materials database that holds only its delivered rows.
 void Fill(const Connection& database, OtherRows other_rows = OtherRows::kAll);
 

@@ -25,7 +25,7 @@ void Fill(const Connection& database) {
   WriteKindData(database);
   WriteDoorAdditions(database, suppliers);
   WriteMechanisms(database);
-  WriteMachines(database);
+  WriteCuttingMachines(database);
   WriteShutterParts(database, suppliers);
   WritePanels(database);
   WriteNets(database, suppliers);

@@ -51,7 +51,6 @@ void WriteProfiles(const Connection& database, const Suppliers& suppliers);
 void WriteKindData(const Connection& database);
 void WriteDoorAdditions(const Connection& database, const Suppliers& suppliers);
 void WriteMechanisms(const Connection& database);
-void WriteMachines(const Connection& database);
 void WriteShutterParts(const Connection& database, const Suppliers& suppliers);
 void WritePanels(const Connection& database);
 void WriteNets(const Connection& database, const Suppliers& suppliers);

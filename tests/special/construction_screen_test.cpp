@@ -84,6 +84,23 @@ TEST_F(SpecialConstructionScreen, ListsTheSpecialDesignsAndEveryOneOfTheFortySer
   EXPECT_FALSE(IsShown("Frame6"));
 }
 
+TEST_F(SpecialConstructionScreen, ReadsASeriesMaskWithoutItsBlanksAndCountsItsCharacters) {
+  const struct {
+    const char* code;
+    QString mask;
+  } profiles[] = {
+      {"M-1", "  1" + QString(19, '0') + "  "},      // offered in series 1
+      {"M-2", QString(19, '1') + QString(21, ' ')},  // too short once trimmed
+      {"M-3", "1" + QString(19, QChar(0x03A9))},     // 20 characters, though more bytes
+      {"M-4", "1" + QString(10, QChar(0x03A9))},     // 21 bytes, but 11 characters
+  };
+  for (const auto& [code, mask] : profiles) {
+    SetRow("PROFIL", AddProfile(code, "", 1, "1"), {{"seires", mask}});
+  }
+  Open();
+  EXPECT_THAT(Entries("List1"), ElementsAre("K-1 * Κάσα", "K-2", "M-1", "M-3", "P-1 * Πηχάκι"));
+}
+
 TEST_F(SpecialConstructionScreen, RenamesADesignOnlyToANameOfTwoCharactersOrMore) {
   Open();
   Choose("List5", 1);

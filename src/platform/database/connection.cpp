@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "platform/database/session.h"
+#include "platform/values/text.h"
 
 namespace lumivar {
 namespace {
@@ -64,6 +65,24 @@ void Connection::ForEach(const Query& query, const std::function<void(Record&)>&
     Record row(session, layout, statement.ReadRow(*layout));
     visit(row);
   }
+}
+
+void Connection::ForEachStored(const Query& query,
+                               const std::function<void(const StoredRow&)>& visit) const {
+  const std::shared_ptr<Session> session = OpenSession();
+  Statement statement(*session, query.SelectSql(), query.Parameters());
+  const StoredRow row(statement);
+  while (statement.Step()) visit(row);
+}
+
+QByteArrayView StoredRow::Bytes(int position) const { return statement_.Bytes(position); }
+
+QString StoredRow::Text(int position) const {
+  return Trim(statement_.Read(position, TableColumn::Type::kText).ToText());
+}
+
+int StoredRow::Integer(int position) const {
+  return statement_.Read(position, TableColumn::Type::kLong).ToInteger();
 }
 
 std::optional<Record> Connection::First(const Query& query) const {

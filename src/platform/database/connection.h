@@ -29,6 +29,24 @@ class ConnectionString {
   QString password_;
 };
 
+class Statement;
+
+/// The current row of a query as it is stored, for lists that pass over most of thousands of rows:
+/// nothing is decoded until it is asked for. Valid only while it is being visited.
+class StoredRow {
+ public:
+  explicit StoredRow(const Statement& statement) : statement_(statement) {}
+
+  /// A text as it is stored, in UTF-8; empty for Null and for a number.
+  QByteArrayView Bytes(int position) const;
+  /// As Record's: Null is an empty text or 0, and a text is trimmed.
+  QString Text(int position) const;
+  int Integer(int position) const;
+
+ private:
+  const Statement& statement_;
+};
+
 /// An open database. Every failure is an Error.
 class Connection {
  public:
@@ -49,6 +67,8 @@ class Connection {
   /// Hands over the rows one at a time, for more rows than should be in memory at once. The file
   /// is read-locked meanwhile, and `visit` must not write to the same table.
   void ForEach(const Query& query, const std::function<void(Record&)>& visit) const;
+  /// The same, each row as it is stored; `position` counts the query's columns from `ID` at 0.
+  void ForEachStored(const Query& query, const std::function<void(const StoredRow&)>& visit) const;
   std::optional<Record> First(const Query& query) const;
   int Count(const Query& query) const;
 

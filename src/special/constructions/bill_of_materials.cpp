@@ -18,6 +18,20 @@ constexpr int kShortestMask = 20;
 /// reinforcements, sealing brushes and thermal-break profiles, by their place in the list.
 constexpr std::array kCategoriesWithBase = {0, 1, 2, 6, 10};
 
+/// Whether a profile's stored `seires` offers it in the series: a mask shorter than 20 characters
+/// offers it in none.
+bool InSeries(QByteArrayView stored, int series) {
+  if (std::ranges::any_of(stored, [](char byte) { return (byte & 0x80) != 0; })) {
+    const QString mask = Trim(QString::fromUtf8(stored));
+    return Len(mask) >= kShortestMask && Mid(mask, series, 1) == "1";
+  }
+  // As almost every mask is: one byte to a character.
+  while (!stored.isEmpty() && stored.front() == ' ') stored = stored.sliced(1);
+  while (!stored.isEmpty() && stored.back() == ' ') stored.chop(1);
+  return stored.size() >= kShortestMask && series >= 1 && series <= stored.size() &&
+         stored[series - 1] == '1';
+}
+
 QString CandidateText(const Record& row) {
   const QString description = row.Text("Perigrafi");
   return row.Text("Kodikos") + (description.isEmpty() ? "" : " * " + description);
@@ -84,7 +98,13 @@ ProfilePanel::ProfilePanel() {
   Command2.SetToolTipText("Diagrafi");
   LayOut();
   Option2[kUnit].SetValue(true);
-  for (const int section : {kNet, kLouvredShutter}) OfferSection(section, false);
+  for (const int section : {kNet, kLouvredShutter}) {
+    // A design with a net or louvred shutter must not move the list and the boxes beside it.
+    QSizePolicy keeps_its_room = Option2[section].sizePolicy();
+    keeps_its_room.setRetainSizeWhenHidden(true);
+    Option2[section].setSizePolicy(keeps_its_room);
+    OfferSection(section, false);
+  }
   ShowSection(kUnit);
 
   Combo3[0].Click += [this] { CompanyChosen(); };
@@ -158,8 +178,15 @@ void ProfilePanel::FillPieces() {
 }
 
 void ProfilePanel::FillBaseList() {
-  Combo4.Clear();
-  for (const QString& label : DimensionBaseLabels()) Combo4.AddItem(label);
+  const QStringList labels = DimensionBaseLabels();
+  // Every series and design choice comes here: a list that holds the labels already is only
+  // set back to the first.
+  bool filled = Combo4.ListCount() == labels.size();
+  for (int i = 0; filled && i < labels.size(); ++i) filled = Combo4.List(i) == labels[i];
+  if (!filled) {
+    Combo4.Clear();
+    for (const QString& label : labels) Combo4.AddItem(label);
+  }
   Combo4.SetListIndex(0);
 }
 
@@ -175,25 +202,23 @@ std::vector<BeadEntry> ProfilePanel::FillCandidates() {
     int id;
   };
   std::vector<Candidate> candidates;
-  // The company may have thousands of profiles: those of other series are left out as they are
-  // read, in the listing index's order, which needs no sorting of the rows, and the rest sorted
-  // here.
+  // The company may have thousands of profiles, read in the listing index's order, which needs no
+  // sorting of the rows: those of other series are passed over undecoded, and the rest sorted here.
   const Query profiles =
       Query("PROFIL")
           .Columns({"Kodikos", "Perigrafi", "seires", "EidosProfil"})
           .Where("Katigoria = ? and Etairia = ?", CatalogueKind::kProfiles, company)
-          .Where("substr(trim(seires), ?, 1) = '1'", series)
           .OrderBy("EidosProfil, EidosKoufomatos");
-  MainConnection().ForEach(profiles, [&](const Record& profile) {
-    // By position, as the query names them: this runs for every profile of the company.
+  MainConnection().ForEachStored(profiles, [&](const StoredRow& profile) {
+    // By position, as the query names them.
     enum { kId, kCode, kDescription, kSeries, kKind };
-    if (Len(Trim(profile[kSeries].ToText())) < kShortestMask) return;
-    const QString code = Trim(profile[kCode].ToText());
-    const QString description = Trim(profile[kDescription].ToText());
-    const int id = profile[kId].ToInteger();
+    if (!InSeries(profile.Bytes(kSeries), series)) return;
+    const QString code = profile.Text(kCode);
+    const QString description = profile.Text(kDescription);
+    const int id = profile.Integer(kId);
     candidates.push_back({code, description.isEmpty() ? code : code + " * " + description, id});
     // Beads of every window system.
-    if (profile[kKind].ToInteger() == hinged_kind::kGlazingBead) beads.push_back({code, id});
+    if (profile.Integer(kKind) == hinged_kind::kGlazingBead) beads.push_back({code, id});
   });
   std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
     const int order = CompareNoCase(a.code, b.code);

@@ -43,8 +43,6 @@ Form23::Form23(SpecialEditorContext context)
                [this](int kind, Mouse&) { Text1[kName].SetText(Option3[kind].Caption()); });
   }
   Check1.Click += [this] { Frame2.SetVisible(Check1.Ticked()); };
-  Check2.On(&CheckBox::Click,
-            [this](int index) { Frame3[index].SetVisible(Check2[index].Ticked()); });
   Check3[1].Click += [this] { Frame6.SetVisible(Check3[1].Ticked()); };
   Text1[kCode].Change += [this] { colour_codes_[0] = Text1[kCode].Text(); };
   Text1[kStore].Change += [this] { colour_stores_[0] = Text1[kStore].Text(); };
@@ -126,9 +124,7 @@ void Form23::LayOut() {
   pieces.push_back(Stretch());
   Frame4.Lay(Tight(Row(pieces)));
   Frame5.Lay(SashArea());
-  Frame3[0].Lay(Row({"~Apo", Width(Text2[0], 56), "~Eos", Width(Text2[1], 56)}));
-  Frame3[1].Lay(Row({"~Apo", Width(Text2[2], 56), "~Eos", Width(Text2[3], 56)}));
-  Frame2.Lay(Table({{Check2[0], Frame3[0]}, {Check2[1], Frame3[1]}}));
+  LayOutRanges(Frame2, Check2, Frame3, Text2);
   Frame8[1].Lay(Column({Check1, Frame2}));
   Frame10.Lay(AdditionsArea());
   Label1[28].SetShrinkable();

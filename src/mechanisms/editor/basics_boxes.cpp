@@ -39,6 +39,15 @@ void ShowBasics(const ControlArray<TextBox>& boxes, const Record& row) {
   boxes[kFreeText].SetText(row.Text("KenoPedio"));
 }
 
+void LayOutRanges(Frame& ranges, const ControlArray<CheckBox>& ticks,
+                  const ControlArray<Frame>& frames, const ControlArray<TextBox>& boxes) {
+  frames[0].Lay(Row({"~Apo", Width(boxes[0], 56), "~Eos", Width(boxes[1], 56)}));
+  frames[1].Lay(Row({"~Apo", Width(boxes[2], 56), "~Eos", Width(boxes[3], 56)}));
+  ranges.Lay(Table({{ticks[0], frames[0]}, {ticks[1], frames[1]}}));
+  ticks.On(&CheckBox::Click,
+           [&ticks, &frames](int index) { frames[index].SetVisible(ticks[index].Ticked()); });
+}
+
 void ShowRanges(const ControlArray<TextBox>& boxes, const Record& row) {
   for (int box = 0; box < std::ssize(kRangeColumns); ++box) {
     boxes[box].SetText(NumberText(row.Integer(kRangeColumns[box])));

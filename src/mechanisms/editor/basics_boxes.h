@@ -2,8 +2,8 @@
 
 #include "core/screen.h"
 
-// What the basics boxes of the mechanism editors and the special-mechanism editors share: the
-// array `Text1`, indexed as below, which both lay out in their own way.
+// What the mechanism editors and the special-mechanism editors share of their basics boxes, the
+// array `Text1` indexed as below, which each lays out in its own way, and of their sash ranges.
 
 namespace lumivar {
 
@@ -37,6 +37,10 @@ void ShowBasics(const ControlArray<TextBox>& boxes, const Record& row);
 /// The columns of the sash ranges, in the order of their boxes `Text2`: width from and to, height
 /// from and to.
 constexpr const char* kRangeColumns[] = {"PlatosAPO", "PlatosEOS", "YpsosAPO", "YpsosEOS"};
+/// Lays out the frame of the ranges: the width and the height tick, each beside its frame of from
+/// and to boxes, which the tick shows and hides.
+void LayOutRanges(Frame& ranges, const ControlArray<CheckBox>& ticks,
+                  const ControlArray<Frame>& frames, const ControlArray<TextBox>& boxes);
 /// Shows a row's sash ranges in those boxes. Which ranges are ticked, each editor reads its own
 /// way.
 void ShowRanges(const ControlArray<TextBox>& boxes, const Record& row);

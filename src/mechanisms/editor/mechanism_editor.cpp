@@ -78,8 +78,6 @@ Form20::Form20(MechanismEditorContext context)
   LayOut();
 
   Check1.Click += [this] { Frame2.SetVisible(Check1.Ticked()); };
-  Check2.On(&CheckBox::Click,
-            [this](int index) { Frame3[index].SetVisible(Check2[index].Ticked()); });
   if (Hinged()) Check3[1].Click += [this] { Frame6.SetVisible(Check3[1].Ticked()); };
   Check4.Click += [this] { Frame7.SetVisible(Check4.Ticked()); };
   Text1[kCode].Change += [this] { Text5[0].SetText(Text1[kCode].Text()); };
@@ -130,9 +128,7 @@ Item Form20::BasicsArea() {
 }
 
 Item Form20::RangesArea() {
-  Frame3[0].Lay(Row({"~Apo", Width(Text2[0], 56), "~Eos", Width(Text2[1], 56)}));
-  Frame3[1].Lay(Row({"~Apo", Width(Text2[2], 56), "~Eos", Width(Text2[3], 56)}));
-  Frame2.Lay(Table({{Check2[0], Frame3[0]}, {Check2[1], Frame3[1]}}));
+  LayOutRanges(Frame2, Check2, Frame3, Text2);
   return Column({Check1, Frame2, Stretch()});
 }
 

@@ -1,4 +1,3 @@
-#include "core/rates.h"
 #include "support/screen_test.h"
 
 namespace lumivar::test {
@@ -15,9 +14,7 @@ class LouvreAccessoriesScreen : public ScreenTest {
     AddCompany(CatalogueKind::kProfiles, 1, "");  // not listed: it has no name
     AddCompany(CatalogueKind::kProfiles, kCompany, "Aegean");
     AddCompany(CatalogueKind::kProfiles, 4, "Ionian");
-    SetRow("NOMISMATA", 2, {{"Symbolo", "$"}});
-    SetRow("EKPTOSEIS", 2, {{"Symbolo", "5%"}});
-    LoadRateTables();
+    AddDollarAndFivePercent();
   }
 
   static int AddAccessory(const QString& name, const QString& pieces, int company = kCompany,

@@ -1,5 +1,4 @@
 #include "core/material_line.h"
-#include "core/rates.h"
 #include "support/screen_test.h"
 
 namespace lumivar::test {
@@ -21,9 +20,7 @@ class GuideRailScreen : public ScreenTest {
     SetRow("M_Etairies", kAlpha, {{"onoma", "Alpha"}, {"Enable", true}});
     SetRow("M_Etairies", 2, {{"onoma", " "}, {"Enable", true}});
     SetRow("M_Etairies", kGamma, {{"onoma", "Gamma"}});
-    SetRow("NOMISMATA", 2, {{"Symbolo", "$"}});
-    SetRow("EKPTOSEIS", 2, {{"Symbolo", "5%"}});
-    LoadRateTables();
+    AddDollarAndFivePercent();
     rail_ = AddGuide("Rail", kAlpha, 1,
                      {{"AfaiKato", 1.5},
                       {"Eos12", "0750" + QString("0100").repeated(11)},

@@ -1,4 +1,3 @@
-#include "core/rates.h"
 #include "support/screen_test.h"
 
 namespace lumivar::test {
@@ -18,9 +17,7 @@ class LockScreen : public ScreenTest {
   LockScreen() {
     SetRow("M_Etairies", kAlpha, {{"onoma", "Alpha"}, {"Enable", true}});
     SetRow("M_Etairies", kGamma, {{"onoma", "Gamma"}});
-    SetRow("NOMISMATA", 2, {{"Symbolo", "$"}});
-    SetRow("EKPTOSEIS", 2, {{"Symbolo", "5%"}});
-    LoadRateTables();
+    AddDollarAndFivePercent();
     std::vector<SeriesRecord> series(3);
     series[0] = ActiveSeries("First");
     series[2] = ActiveSeries("Third");

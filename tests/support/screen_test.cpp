@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 
+#include "core/rates.h"
 #include "packed_columns/all_packed_columns.h"
 #include "support/folders.h"
 #include "support/layout_faults.h"
@@ -65,6 +66,12 @@ QStringList ColumnNames(const Connection& database, const QString& table) {
     names << row.ColumnAt(position).name;
   }
   return names;
+}
+
+void AddDollarAndFivePercent() {
+  SetRow("NOMISMATA", 2, {{"Symbolo", "$"}});
+  SetRow("EKPTOSEIS", 2, {{"Symbolo", "5%"}});
+  LoadRateTables();
 }
 
 void AddCompany(CatalogueKind kind, int id, const QString& name,

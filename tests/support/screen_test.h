@@ -47,6 +47,9 @@ Record StoredRow(const QString& table, int id);
 /// A table's columns in their order, which is what a copy by position relies on.
 QStringList ColumnNames(const Connection& database, const QString& table);
 
+/// Offers currency 2 "$" and discount 2 "5%" beside the delivered first ones.
+void AddDollarAndFivePercent();
+
 /// Names and enables a company slot and gives it series 1, 2, ...
 void AddCompany(CatalogueKind kind, int id, const QString& name,
                 const std::vector<SeriesRecord>& series = {});

@@ -87,18 +87,10 @@ Item Form23::BasicsArea() {
 }
 
 Item Form23::SashArea() {
-  Items names;
-  Items weights;
-  Items boxes;
-  for (int mode = 0; mode < 6; ++mode) {
-    names.emplace_back(Height(Label3[mode], 24));
-    weights.emplace_back(Height(Label3[mode + 6], 24));
-    boxes.emplace_back(Height(Width(Text4[mode], 50), 24));
-    Text4[mode].SetFieldName("~Temaxia");  // beside a name that the company may not have given
-  }
+  // Beside a name that the company may not have given.
+  for (auto& [mode, box] : Text4) box.SetFieldName("~Temaxia");
   Frame13.SetBorder(false);
-  Frame13.Lay(Tight(Column(weights)));
-  Frame6.Lay(Row({Grow(Stack({Tight(Column(names)), Frame13})), Tight(Column(boxes))}));
+  LayOutModes(Frame6, Frame13, Label3, Text4);
   Frame12[4].Lay(Row({Stretch()}));
   const Item header = Row({Label1[24], Check3[0], Check3[1], Stretch()});
   return Column({Hinged() ? Stack({header, Frame12[4]}) : header, Frame6, Stretch()});

@@ -168,17 +168,8 @@ Item Form20::ColoursArea() {
 }
 
 Item Form20::SashArea() {
-  Items names;
-  Items weights;
-  Items boxes;
-  for (int mode = 0; mode < 6; ++mode) {
-    names.emplace_back(Height(Label3[mode], 24));
-    weights.emplace_back(Height(Label3[mode + 6], 24));
-    boxes.emplace_back(Height(Width(Text4[mode], 50), 24));
-    Label3[mode + 6].SetForeColor(0x800080);
-  }
-  Frame13.Lay(Tight(Column(weights)));
-  Frame6.Lay(Row({Grow(Stack({Tight(Column(names)), Frame13})), Tight(Column(boxes))}));
+  for (int weight = 6; weight < 12; ++weight) Label3[weight].SetForeColor(0x800080);
+  LayOutModes(Frame6, Frame13, Label3, Text4);
   Frame12.Lay(Row({Stretch()}));
   const Item header = Row({Label1_24, Check3[0], Check3[1], Stretch()});
   if (!Hinged()) {

@@ -9,6 +9,8 @@ constexpr Colour32 kZeroPieces = 0xFF0000;  // blue
 constexpr Colour32 kSomePieces = 0x0000FF;  // red
 constexpr int kColumnWidth = 46;
 constexpr int kBoxWidth = 32;
+constexpr int kModes = 6;
+constexpr int kModeHeight = 24;
 
 }  // namespace
 
@@ -24,6 +26,20 @@ void AddPiecesBoxes(Container& editor, ControlArray<ImageBox>& pictures,
 
 Item PiecesColumn(ImageBox& picture, TextBox& box) {
   return Width(Column({picture, Aligned(Width(box, kBoxWidth), Qt::AlignHCenter)}), kColumnWidth);
+}
+
+void LayOutModes(Frame& modes, Frame& weights, const ControlArray<Label>& labels,
+                 const ControlArray<TextBox>& boxes) {
+  Items names;
+  Items weight_names;
+  Items mode_boxes;
+  for (int mode = 0; mode < kModes; ++mode) {
+    names.emplace_back(Height(labels[mode], kModeHeight));
+    weight_names.emplace_back(Height(labels[mode + kModes], kModeHeight));
+    mode_boxes.emplace_back(Height(Width(boxes[mode], 50), kModeHeight));
+  }
+  weights.Lay(Tight(Column(weight_names)));
+  modes.Lay(Row({Grow(Stack({Tight(Column(names)), weights})), Tight(Column(mode_boxes))}));
 }
 
 void ColourPiecesBox(TextBox& box) {

@@ -5,7 +5,7 @@
 #include "core/screen.h"
 
 // What the pieces boxes of the mechanism editors and the special-mechanism editors share: one box
-// for each category, indexed by category.
+// for each category, indexed by category, and one for each of six opening or closing modes.
 
 namespace lumivar {
 
@@ -15,6 +15,11 @@ void AddPiecesBoxes(Container& editor, ControlArray<ImageBox>& pictures,
                     ControlArray<TextBox>& boxes, int categories);
 /// A category's picture over its pieces box, for a row of them.
 Item PiecesColumn(ImageBox& picture, TextBox& box);
+
+/// Lays out the frame of the six modes, each name of `labels` beside its box; the weight classes,
+/// labels 6 to 11, stand in `weights` over the names, to be shown instead of them.
+void LayOutModes(Frame& modes, Frame& weights, const ControlArray<Label>& labels,
+                 const ControlArray<TextBox>& boxes);
 
 /// Shows a category that has pieces in bold red, and one of "0" in plain blue.
 void ColourPiecesBox(TextBox& box);

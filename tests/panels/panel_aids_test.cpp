@@ -119,7 +119,12 @@ TEST_F(PanelPictures, PastesDeletesAndShowsThePictureOfTheEditedPanel) {
   QGuiApplication::clipboard()->setImage(pasted);
   Click("Command16");
   ASSERT_TRUE(FileExists(Picture()));
-  EXPECT_TRUE(ReadFile(Picture()).startsWith("BM"));
+  const QByteArray stored = ReadFile(Picture());
+  EXPECT_TRUE(stored.startsWith("BM"));
+  EXPECT_TRUE(IsShown("Image1"));
+  QGuiApplication::clipboard()->setText("no picture");
+  Click("Command16");
+  EXPECT_EQ(ReadFile(Picture()), stored);
   EXPECT_TRUE(IsShown("Image1"));
 
   ExpectMessage("Delete", Answer::kNo);
@@ -169,6 +174,11 @@ TEST_F(PanelPictures, TakesAChosenFileUnchangedAndNoneThatItCannotRead) {
 
   Click("Command10");
   EXPECT_EQ(Find<FolderList>("Dir1").Path(), DataFolder());
+  // The browser stays open with the frame, and each opening starts it at the root.
+  Click("Command7");
+  Click("Command7");
+  EXPECT_TRUE(IsShown("Frame7"));
+  EXPECT_EQ(Find<FolderList>("Dir1").Path(), "/");
   Click("Command14");
   EXPECT_FALSE(IsShown("Frame7"));
 }

@@ -44,6 +44,19 @@ TEST_F(PanelScreen, ShowsTheNamedPriceColumnsWithTheirCharges) {
   Click("Command2");
   Click("Command4");  // a new panel's headings have no charges
   EXPECT_EQ(Find<Label>("Label5(0)").toolTip(), "Έγχρωμο");
+  Click("Command2");
+
+  // A blank name hides its column until a company that names it is chosen.
+  SetRow(kPanelCompanyTable, 5, {{"onoma", "Gamma"}, {"Enable", true}, {"Stili3", "   "}});
+  Click("ReturnB");
+  OpenPanels();
+  Choose("Combo1", "Gamma");
+  Click("Command4");
+  EXPECT_FALSE(IsShown("Text5(0)"));
+  Click("Command2");
+  Choose("Combo1", "Alfa");
+  Click("Command4");
+  EXPECT_TRUE(IsShown("Text5(0)"));
 }
 
 TEST_F(PanelScreen, SavesEveryFieldAndPacksTheRows) {

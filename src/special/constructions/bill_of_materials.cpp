@@ -148,6 +148,8 @@ void ProfilePanel::FillSeriesList() {
 }
 
 void ProfilePanel::PrepareGrids() {
+  // The language stays as it is while the screen is open.
+  base_labels_ = DimensionBaseLabels();
   const QStringList headings = {"N",
                                 "{itemID}",
                                 Translate("Perigrafi"),
@@ -178,7 +180,7 @@ void ProfilePanel::FillPieces() {
 }
 
 void ProfilePanel::FillBaseList() {
-  const QStringList labels = DimensionBaseLabels();
+  const QStringList& labels = base_labels_;
   // Every series and design choice comes here: a list that holds the labels already is only
   // set back to the first.
   bool filled = Combo4.ListCount() == labels.size();
@@ -226,7 +228,8 @@ std::vector<BeadEntry> ProfilePanel::FillCandidates() {
   });
   std::vector<ListBox::Entry> entries;
   entries.reserve(candidates.size());
-  for (const Candidate& candidate : candidates) entries.push_back({candidate.text, candidate.id});
+  for (Candidate& candidate : candidates)
+    entries.push_back({std::move(candidate.text), candidate.id});
   List1.AddItems(entries);
   if (List1.ListCount() > 0) List1.SetListIndex(0);
   std::ranges::sort(beads, {}, &BeadEntry::id);
@@ -243,9 +246,8 @@ void ProfilePanel::LoadLines(int design) {
       if (section >= 0 && section < kSections) lines[section].push_back(std::move(line));
     }
   }
-  const QStringList labels = DimensionBaseLabels();
   for (auto& [section, grid] : MSFlexGrid1) {
-    grid.ShowLines(lines[section], labels);
+    grid.ShowLines(lines[section], base_labels_);
     if (grid.DataRows() > 0) SelectedGridRow[section] = static_cast<int16_t>(grid.DataRows());
   }
 }
@@ -306,7 +308,7 @@ void ProfilePanel::ShowLine(int section) {
   SelectedGridRow[section] = static_cast<int16_t>(row);
   // By the item, since texts are cut and may be alike; none when the list lacks it.
   List1.SetListIndex(List1.IndexOfData(ParseInteger(grid.Text(row, LineGrid::kItem)).value_or(0)));
-  const int base = static_cast<int>(DimensionBaseLabels().indexOf(grid.Text(row, LineGrid::kBase)));
+  const int base = static_cast<int>(base_labels_.indexOf(grid.Text(row, LineGrid::kBase)));
   if (base >= 0) Combo4.SetListIndex(base);
   Text2.SetText(grid.Text(row, LineGrid::kDeduction));
   Combo8.SetTyped(grid.Text(row, LineGrid::kPieces));
@@ -361,7 +363,6 @@ void AccessoryLines::FillCandidates() {
 void AccessoryLines::Load(int design) {
   for (auto& rows : MSFlexGrid2) rows.clear();
   if (design != 0) {
-    const QStringList labels = DimensionBaseLabels();
     for (const Record& line : MainConnection().Open(LinesOf(design).Where("VaEidos > 0"))) {
       const int section = line.Integer("EidosKata");
       if (section < 0 || section >= kSections) continue;
@@ -370,7 +371,7 @@ void AccessoryLines::Load(int design) {
       std::vector<QStringList>& rows = MSFlexGrid2[section];
       rows.push_back({NumberText(static_cast<int>(rows.size()) + 1),
                       NumberText(line.Integer("IDitem")), line.Text("PerigraVa"),
-                      has_base ? labels.value(base) : "",
+                      has_base ? base_labels.value(base) : "",
                       has_base ? NumberText(line.Number("Afairesi")) : "",
                       NumberText(line.Integer("Temaxia")), NumberText(line.Number("Gonia1")),
                       NumberText(line.Number("Gonia2")), NumberText(line.Id())});

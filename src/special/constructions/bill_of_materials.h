@@ -68,6 +68,8 @@ class ProfilePanel : public Frame {
 
   void OfferSection(int section, bool offered);
   int Section() const { return ProfileSection; }
+  /// Of the language in which the screen was prepared.
+  const QStringList& BaseLabels() const { return base_labels_; }
 
  private:
   void LayOut();
@@ -88,6 +90,7 @@ class ProfilePanel : public Frame {
   XPButton& Command8 = Add<XPButton>("Command8", "", icons::kEdit, 16);    // changes it
   XPButton& Command2 = Add<XPButton>("Command2", "", icons::kDelete, 16);  // deletes it
 
+  QStringList base_labels_;  // DimensionBaseLabels
   uint8_t ProfileSection = kUnit;
   std::array<int16_t, kSections> SelectedGridRow = {};  // the line last made current, 0 for none
 };
@@ -114,10 +117,11 @@ class AccessoryLines {
   std::vector<Entry> Combo6;                        // the 19 categories and all of them (data 999)
   std::vector<Entry> List2;                         // the candidates
   int company = -1, category = -1, candidate = -1;  // chosen entries
-  bool Frame4 = false;   // the base and deduction apply to the chosen category
-  int Combo7 = 0;        // DimensionBase
-  QString Text3 = "0";   // deduction
-  QString Combo9 = "1";  // pieces
+  bool Frame4 = false;      // the base and deduction apply to the chosen category
+  QStringList base_labels;  // DimensionBaseLabels, which the profile panel prepares
+  int Combo7 = 0;           // DimensionBase
+  QString Text3 = "0";      // deduction
+  QString Combo9 = "1";     // pieces
   int AccessorySection = kUnit;
   std::array<bool, kSections> Option3 = {true, false, false};   // sections offered
   std::array<std::vector<QStringList>, kSections> MSFlexGrid2;  // each section's lines

@@ -87,6 +87,7 @@ void Form48::OnLoad() {
   TranslateForm(*this);
   ScreenLoading = true;
   Frame2.PrepareGrids();
+  Frame3.base_labels = Frame2.BaseLabels();
   Frame6.NameChargeColumns();
   LoadDesignList();
   FillCompanyList(Frame2.CompanyList(), CatalogueKind::kProfiles, Companies::kEnabledAndNamed);

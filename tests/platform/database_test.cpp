@@ -92,6 +92,23 @@ TEST_F(Database, ValuesComeBackExactly) {
   EXPECT_EQ(database.Count(Query("Items")), 1);
 }
 
+TEST_F(Database, AnUndecodedRowGivesTheStoredBytesAndReadsAsARecordDoes) {
+  Record row = database.AddNew("Items");
+  row["Name"] = " Κάσα";
+  row["Count"] = 3;
+  row.Update();
+  Add("");
+  database.RunScript("update Items set Name = null where Name = ''");
+  std::vector<std::tuple<QByteArray, QString, int, int>> read;
+  database.ForEachUndecoded(Query("Items").Columns({"Name", "Count"}),
+                            [&](const UndecodedRow& item) {
+                              read.emplace_back(item.Bytes(1).toByteArray(), item.Text(1),
+                                                item.Integer(2), item.Integer(0));
+                            });
+  EXPECT_THAT(read, ElementsAre(std::tuple(QString(" Κάσα").toUtf8(), "Κάσα", 3, row.Id()),
+                                std::tuple(QByteArray(), "", 0, row.Id() + 1)));
+}
+
 // An editor shows a Null text as an empty box; saved unchanged, the row must keep its Null.
 TEST_F(Database, AnEmptyTextKeepsAStoredNullButIsStoredInANewRowOrOverAText) {
   Record added = database.AddNew("Items");

@@ -67,21 +67,21 @@ void Connection::ForEach(const Query& query, const std::function<void(Record&)>&
   }
 }
 
-void Connection::ForEachStored(const Query& query,
-                               const std::function<void(const StoredRow&)>& visit) const {
+void Connection::ForEachUndecoded(const Query& query,
+                                  const std::function<void(const UndecodedRow&)>& visit) const {
   const std::shared_ptr<Session> session = OpenSession();
   Statement statement(*session, query.SelectSql(), query.Parameters());
-  const StoredRow row(statement);
+  const UndecodedRow row(statement);
   while (statement.Step()) visit(row);
 }
 
-QByteArrayView StoredRow::Bytes(int position) const { return statement_.Bytes(position); }
+QByteArrayView UndecodedRow::Bytes(int position) const { return statement_.Bytes(position); }
 
-QString StoredRow::Text(int position) const {
+QString UndecodedRow::Text(int position) const {
   return Trim(statement_.Read(position, TableColumn::Type::kText).ToText());
 }
 
-int StoredRow::Integer(int position) const {
+int UndecodedRow::Integer(int position) const {
   return statement_.Read(position, TableColumn::Type::kLong).ToInteger();
 }
 

@@ -33,9 +33,9 @@ class Statement;
 
 /// The current row of a query as it is stored, for lists that pass over most of thousands of rows:
 /// nothing is decoded until it is asked for. Valid only while it is being visited.
-class StoredRow {
+class UndecodedRow {
  public:
-  explicit StoredRow(const Statement& statement) : statement_(statement) {}
+  explicit UndecodedRow(const Statement& statement) : statement_(statement) {}
 
   /// A text as it is stored, in UTF-8; empty for Null and for a number.
   QByteArrayView Bytes(int position) const;
@@ -68,7 +68,8 @@ class Connection {
   /// is read-locked meanwhile, and `visit` must not write to the same table.
   void ForEach(const Query& query, const std::function<void(Record&)>& visit) const;
   /// The same, each row as it is stored; `position` counts the query's columns from `ID` at 0.
-  void ForEachStored(const Query& query, const std::function<void(const StoredRow&)>& visit) const;
+  void ForEachUndecoded(const Query& query,
+                        const std::function<void(const UndecodedRow&)>& visit) const;
   std::optional<Record> First(const Query& query) const;
   int Count(const Query& query) const;
 

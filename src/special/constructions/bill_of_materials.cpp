@@ -211,7 +211,7 @@ std::vector<BeadEntry> ProfilePanel::FillCandidates() {
           .Columns({"Kodikos", "Perigrafi", "seires", "EidosProfil"})
           .Where("Katigoria = ? and Etairia = ?", CatalogueKind::kProfiles, company)
           .OrderBy("EidosProfil, EidosKoufomatos");
-  MainConnection().ForEachStored(profiles, [&](const StoredRow& profile) {
+  MainConnection().ForEachUndecoded(profiles, [&](const UndecodedRow& profile) {
     // By position, as the query names them.
     enum { kId, kCode, kDescription, kSeries, kKind };
     if (!InSeries(profile.Bytes(kSeries), series)) return;

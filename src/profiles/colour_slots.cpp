@@ -2,6 +2,7 @@
 
 #include "core/material_line.h"
 #include "core/packed_text.h"
+#include "platform/values/error.h"
 #include "platform/values/slots.h"
 #include "platform/values/text.h"
 
@@ -16,7 +17,17 @@ constexpr int kNoBarUpTo = 100;
 constexpr int kShortestUsableText = 10000;
 
 QString PackCode(const ColourSlot& slot, const ColourSlotNames& names) {
-  if (!slot.bar_length) return Trim(slot.code);
+  if (!slot.bar_length) {
+    // Every reader takes a "~" in that place for the mark of a bar length, and the characters
+    // after it for the length, so such a code would come back shorter and with a length.
+    const QString code = Left(Trim(slot.code), MaterialLine::kCodeWidth);
+    if (Mid(code, kCodeWidthBesideLength + 1, 1) == kLengthMark) {
+      throw Error(
+          "The field «%1» cannot have \"~\" as its 16th character, which marks a bar length.",
+          {names.code});
+    }
+    return code;
+  }
   // Reading a line drops every "@", which would move the mark from its place.
   return SlotWriter()
       .Text(StripAt(slot.code), kCodeWidthBesideLength, names.code, kCodeFill)

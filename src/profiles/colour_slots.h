@@ -34,7 +34,8 @@ struct ColourSlotNames {
 };
 
 /// Always 106 characters. Longer codes are cut, except that a code which leaves no room for its
-/// bar length is refused, as is a number that does not fit.
+/// bar length is refused, as is a code without one that would read as one, and a number that does
+/// not fit.
 QString PackColourSlot(const ColourSlot& slot, const ColourSlotNames& names = {});
 /// A bar length of 100 or less reads as none, and a short line as empty texts and zeros.
 ColourSlot UnpackColourSlot(const QString& packed);

@@ -37,6 +37,12 @@ TEST(ColourSlotFormat, RefusesWhatWouldShiftOrLoseAField) {
   // A rate row added beyond the delivered 99 must not reach the slot as another, wrapped, ID.
   EXPECT_THROW(PackColourSlot({.currency = 300}), Error);
   EXPECT_THROW(PackColourSlot({.discount = 256}), Error);
+  // Without a bar length, a "~" in the mark's place would be read back as one.
+  EXPECT_THROW(PackColourSlot({.code = "ABCDEFGHIJKLMNO~1200"}), Error);
+  EXPECT_THROW(PackColourSlot({.code = "ABCDEFGHIJKLMNO~1200 and more"}), Error);
+  for (const char* code : {"AB~1200", "ABCDEFGHIJKLMN~1200", "ABCDEFGHIJKLMNOP~120"}) {
+    EXPECT_EQ(UnpackColourSlot(PackColourSlot({.code = code})), ColourSlot{.code = code});
+  }
 }
 
 }  // namespace

@@ -22,9 +22,8 @@ QString PackCode(const ColourSlot& slot, const ColourSlotNames& names) {
     // after it for the length, so such a code would come back shorter and with a length.
     const QString code = Left(Trim(slot.code), MaterialLine::kCodeWidth);
     if (Mid(code, kCodeWidthBesideLength + 1, 1) == kLengthMark) {
-      throw Error(
-          "The field «%1» cannot have \"~\" as its 16th character, which marks a bar length.",
-          {names.code});
+      throw Error("The field «%1» cannot have «~» as its 16th character, which marks a bar length.",
+                  {names.code});
     }
     return code;
   }

@@ -8,6 +8,7 @@
 
 #include "platform/database/connection.h"
 #include "platform/system/files.h"
+#include "platform/values/number.h"
 #include "support/printers.h"
 
 namespace lumivar {
@@ -160,6 +161,23 @@ TEST_F(Database, AValueThatDoesNotFitIsRefusedByName) {
   }
   EXPECT_THROW(row["Nothing"] = 1, Error);
   EXPECT_THROW(database.Open(Query("Items").Columns({"Nothing"})), Error);
+}
+
+// A single keeps about seven digits. Typed with more, a number would be stored as another one; a
+// number that the program works out is stored as the nearest single, as it always was.
+TEST_F(Database, ATypedNumberThatASingleCannotKeepIsRefused) {
+  Record row = database.AddNew("Items");
+  for (const char* typed : {"123456789", "1,23456789", "1e-50", "16777217"}) {
+    EXPECT_THAT([&] { row["Price"] = typed; },
+                ThrowsMessage<Error>(HasSubstr("«Price» cannot keep")))
+        << typed;
+  }
+  for (const char* typed : {"0,1", "123456792", "1234,56", "-0,3", "3,4e38"}) {
+    row["Price"] = typed;
+    EXPECT_EQ(Value(row["Price"]).ToText(), NumberText(*ParseNumber(typed))) << typed;
+  }
+  row["Price"] = 123456789.0;
+  EXPECT_EQ(Value(row["Price"]).ToText(), "123456792");
 }
 
 // Whichever way a text comes, it holds no control character but the line breaks and what its

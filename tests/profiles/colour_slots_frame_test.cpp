@@ -227,7 +227,7 @@ TEST_F(ColourGrid, RefusesACellThatItsSlotCannotHold) {
   // A code without a length that every reader would take for a shorter code with one.
   Reopen();
   Edit(2, kCode, "ABCDEFGHIJKLMNO~1200");
-  ExpectMessage("«Code / Silver» cannot have \"~\" as its 16th character");
+  ExpectMessage("«Code / Silver» cannot have «~» as its 16th character");
   Click("Command10");
   EXPECT_TRUE(IsShown("Frame6"));
   EXPECT_EQ(Saved().Text("Xromata"), EmptyColourSlots());

@@ -150,6 +150,8 @@ TEST_F(ProfileEditor, RefusesWhatCannotBeSavedAndStaysOpen) {
   Type("Text1(1)", "Typed");
   Type("Text2(1)", "1o");
   ExpectRefusal("«b» needs a number");
+  Type("Text2(1)", "123456789");  // more digits than the single of its column keeps
+  ExpectRefusal("«b» cannot keep 123456789 exactly; the nearest that it keeps is 123456792");
   Type("Text2(1)", "10");
   Click("Check5");
   Type("Text6", "100");

@@ -59,7 +59,13 @@ Value TableColumn::Convert(const Value& value, const QString& field, QStringView
       if (std::abs(number) > std::numeric_limits<float>::max()) {
         throw OutOfRange(field, "-3,4E38", "3,4E38");
       }
-      return static_cast<float>(number);
+      if (const float single = static_cast<float>(number); !typed || Widen(single) == number) {
+        return single;
+      }
+      // Typed with more digits than a single keeps, it would be stored, and shown, as another
+      // number: 123456789 as 123456792.
+      throw Error("The field «%1» cannot keep %2 exactly; the nearest that it keeps is %3.",
+                  {field, NumberText(number), NumberText(static_cast<float>(number))});
     default:
       return number;
   }

@@ -151,13 +151,20 @@ TEST_F(MachinesScreen, ShowsNothingOfThePreviousMachineForFieldsThatDoNotFit) {
 TEST_F(MachinesScreen, RefusesWhatDoesNotFitAndKeepsTheEntryWhenTheWriteFails) {
   Open(2);
   Type("Text1", "Kept");
-  const std::pair<const char*, const char*> refusals[] = {
-      {"Text3(0)", "«Shortest cut» needs a number"},
-      {"Text3(6)", "«Largest waste» takes values from 0 to 9999"},
+  const struct {
+    const char* box;
+    const char* typed;
+    const char* message;
+  } refusals[] = {
+      {"Text3(0)", "12x", "«Shortest cut» needs a number"},
+      {"Text3(6)", "10000", "«Largest waste» takes values from 0 to 9999"},
+      {"Text3(6)", "-1", "«Largest waste» takes values from 0 to 9999"},
+      // beyond a whole number of 32 bits, which once counted as no number at all
+      {"Text3(7)", "99999999999", "takes values from 0 to 9999"},
   };
-  for (const auto& [box, message] : refusals) {
+  for (const auto& [box, typed, message] : refusals) {
     const QString before = TextOf(box);
-    Type(box, QString(box) == "Text3(0)" ? "12x" : "10000");
+    Type(box, typed);
     ExpectMessage(message);
     Click("Command5");
     EXPECT_EQ(Stored(2, "onoma"), "");

@@ -1,5 +1,7 @@
 #include "special/machines/machines_screen.h"
 
+#include <limits>
+
 #include "special/machines/machine_formats.h"
 
 namespace lumivar {
@@ -253,8 +255,10 @@ void Form26::SaveMachineRecord() {
   QStringList names;
   for (int n = 0; n < kOptions; ++n) {
     const TextBox& box = Text3[kFirstOption + n];
-    // A text that is no number counts as none, as it always has.
-    options.values[n] = ParseInteger(box.Text()).value_or(0);
+    // A text that is no number counts as none, as it always has; a number too large for a whole
+    // one stays too large, so that the slot refuses it rather than store none.
+    const std::optional<double> number = ParseNumber(box.Text());
+    options.values[n] = number ? RoundToEven(*number).value_or(std::numeric_limits<int>::max()) : 0;
     names << box.FieldName();
   }
   options.right = Option2[kRight].Value();

@@ -33,7 +33,12 @@ TransferSeriesBlock UnpackTransferSeriesBlock(const QString& packed, CatalogueKi
   SlotReader slots(packed);
   TransferSeriesBlock block;
   while (block.series.size() < SeriesCount(kind)) block.series << Trim(slots.Raw(kSeriesWidth));
-  while (block.colours.size() < kColoursPerCompany) block.colours << Trim(slots.Text(kColourWidth));
+  while (block.colours.size() < kColoursPerCompany) {
+    // Only the fill: an "@" inside a name is the name's own.
+    QString colour = Trim(slots.Raw(kColourWidth));
+    while (colour.endsWith(u'@')) colour.chop(1);
+    block.colours << Trim(colour);
+  }
   return block;
 }
 

@@ -30,7 +30,8 @@ struct TransferSeriesBlock {
 
 /// A text that does not fit its slot is refused.
 QString PackTransferSeriesBlock(const TransferSeriesBlock& block);
-/// Always all series of the catalogue and all 100 colours; what is missing is empty.
+/// Always all series of the catalogue and all 100 colours; what is missing is empty. A colour name
+/// loses only the "@" that fill it up.
 TransferSeriesBlock UnpackTransferSeriesBlock(const QString& packed, CatalogueKind kind);
 /// Whether the length shows that it was packed for a catalogue with another number of series.
 bool IsBlockOfOtherCatalogue(const QString& packed, CatalogueKind kind);

@@ -120,6 +120,7 @@ TEST_F(CompanyTransfer, AnExportNamesTheRowThatHoldsAControlCharacter) {
 }
 
 TEST_F(CompanyTransfer, ImportFillsTheSlotAndPointsTheLinksAtTheNewAccessories) {
+  SetRow("XROMATA_PROFIL", 202, {{"onoma", "RAL 9016 @ 30%"}});  // its "@" is no filling
   const QString path = Export();
   SetRow("ETAIRIES_PROFIL", kSlot, {{"Seira1", "left over"}, {"OmadesColor", "left over"}});
   Connect(path).RunScript("insert into PROFIL (Kodikos) values ('after the marker')");

@@ -397,6 +397,53 @@ TEST_F(Forms, TheGridPaintsItsLinesCellsAndScrollBarsAsQtsOwnTableWould) {
   }
 }
 
+TEST_F(Forms, AComboBoxPaintsAsQtsOwnWouldWhateverItShowedBefore) {
+  // The faces are kept between paints: each state in turn, and again after the others.
+  ComboBox& ours = form.Combo;
+  auto* const qts = new QComboBox(ours.parentWidget());
+  qts->addItems({"a", "b", "c"});
+  qts->show();
+  struct State {
+    const char* name;
+    int index;
+    bool enabled = true;
+    bool focused = false;
+    bool pointed_at = false;
+    int width = 0;  // as laid out
+    bool editable = false;
+  };
+  const State states[] = {{"first", 0},
+                          {"none chosen", -1},
+                          {"disabled", 1, false},
+                          {"focused", 2, true, true},
+                          {"under the mouse", 2, true, false, true},
+                          {"wider", 1, true, false, false, 40},
+                          {"editable", 1, true, false, false, 0, true}};
+  QWidget& window = *ours.window();
+  const QRect laid_out = ours.geometry();
+  const auto picture_of = [&](QComboBox& combo, const State& state) {
+    combo.setEditable(state.editable);
+    // Side by side, so that the mouse can be over one alone.
+    combo.setGeometry(
+        laid_out.adjusted(0, 0, state.width, 0).translated(0, &combo == qts ? 30 : 0));
+    QWidget& pointed_at = state.pointed_at ? static_cast<QWidget&>(combo) : form.Button;
+    QTest::mouseMove(window.windowHandle(), pointed_at.mapTo(&window, QPoint(4, 4)));
+    combo.setCurrentIndex(state.index);
+    combo.setEnabled(state.enabled);
+    QWidget& focused = state.focused ? static_cast<QWidget&>(combo) : form.Button;
+    focused.setFocus(Qt::TabFocusReason);
+    window.setAttribute(Qt::WA_KeyboardFocusChange);  // as the Tab key leaves it
+    Settle();
+    return combo.grab().toImage();
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const State& state : states) {
+      const QImage mine = picture_of(ours, state);
+      EXPECT_TRUE(mine == picture_of(*qts, state)) << state.name << ", round " << round;
+    }
+  }
+}
+
 TEST_F(Forms, AShrinkableLabelTakesTheSpareWidthOfItsRow) {
   struct Titled : Form {
     Titled() : Form("Titled") {

@@ -1,9 +1,11 @@
 #include "platform/forms/lists.h"
 
 #include <QSignalBlocker>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWheelEvent>
+#include <list>
 
 namespace lumivar {
 namespace {
@@ -15,6 +17,77 @@ class RoomyEntries : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 4);
   }
+};
+
+/// The faces of closed combo boxes, without their texts, as the style drew them. The style would
+/// keep them itself, but under the identity of the widget's palette, which is new for every widget
+/// and so for every opening of a screen; here a face is found again by what it is drawn from.
+class ComboFaces {
+ public:
+  const QPixmap& Face(const QStyleOptionComboBox& option, QWidget& combo) {
+    const Look look = {option.rect.size(),
+                       combo.devicePixelRatioF(),
+                       static_cast<unsigned>(option.state),
+                       static_cast<unsigned>(option.activeSubControls),
+                       option.direction,
+                       option.editable,
+                       option.frame,
+                       combo.style(),
+                       option.palette.currentColorGroup(),
+                       option.palette};
+    const auto found = std::ranges::find(faces_, look, &Kept::look);
+    if (found != faces_.end()) {
+      faces_.splice(faces_.begin(), faces_, found);  // the most recently used first
+      return faces_.front().picture;
+    }
+    faces_.push_front({look, Draw(option, combo)});
+    bytes_ += Bytes(faces_.front().picture);
+    while (bytes_ > kMostBytes && faces_.size() > 1) {
+      bytes_ -= Bytes(faces_.back().picture);
+      faces_.pop_back();
+    }
+    return faces_.front().picture;
+  }
+
+ private:
+  static constexpr qint64 kMostBytes = 1 << 20;  // some thirty faces of boxes 300 pixels wide
+
+  /// Everything of the option that the face is drawn from; the texts and the icon are drawn after.
+  struct Look {
+    QSize size;
+    qreal pixel_ratio;
+    unsigned state;
+    unsigned active_parts;
+    Qt::LayoutDirection direction;
+    bool editable;
+    bool frame;
+    const QStyle* style;  // the theme sets one for the whole run
+    QPalette::ColorGroup colour_group;
+    QPalette palette;  // by its colours
+    bool operator==(const Look&) const = default;
+  };
+  struct Kept {
+    Look look;
+    QPixmap picture;
+  };
+
+  static QPixmap Draw(QStyleOptionComboBox option, QWidget& combo) {
+    QPixmap picture(option.rect.size() * combo.devicePixelRatioF());
+    picture.setDevicePixelRatio(combo.devicePixelRatioF());
+    picture.fill(Qt::transparent);
+    option.rect.moveTo(0, 0);
+    option.currentText.clear();
+    option.currentIcon = {};
+    QPainter painter(&picture);
+    combo.style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, &combo);
+    return picture;
+  }
+  static qint64 Bytes(const QPixmap& picture) {
+    return static_cast<qint64>(picture.width()) * picture.height() * picture.depth() / 8;
+  }
+
+  std::list<Kept> faces_;
+  qint64 bytes_ = 0;
 };
 
 }  // namespace
@@ -174,6 +247,21 @@ void ComboBox::showPopup() {
   constexpr int kWidest = 600;
   view()->setMinimumWidth(std::min(view()->sizeHintForColumn(0) + kRoomForScrollBar, kWidest));
   QComboBox::showPopup();
+}
+
+void ComboBox::paintEvent(QPaintEvent*) {
+  // As QComboBox paints itself, with the face from the cache.
+  static auto* const faces = new ComboFaces;  // the pictures live as long as the application
+  QStylePainter painter(this);
+  painter.setPen(palette().color(QPalette::Text));
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  painter.drawPixmap(option.rect.topLeft(), faces->Face(option, *this));
+  if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+    option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+    option.currentText = placeholderText();
+  }
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void ComboBox::wheelEvent(QWheelEvent* event) {

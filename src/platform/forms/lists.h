@@ -97,6 +97,7 @@ class ComboBox : public ControlOf<QComboBox>, public ListControl {
   void showPopup() override;
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:

@@ -31,7 +31,8 @@ void ApplyTheme() {
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   // The style files what it draws under the identity of the widget's palette. That is new with
   // every opening of a screen, so the cache would only fill up with pictures that are never found
-  // again.
+  // again. Combo boxes, of which screens have the most, keep their faces by what they are drawn
+  // from.
   QPixmapCache::setCacheLimit(0);
 
   QPalette palette(ToQColor(colours::kButtonFace), ToQColor(colours::kSurface));

@@ -15,9 +15,8 @@ namespace {
 using Candidates = std::map<NetSource, std::vector<ComboBox::Entry>>;
 
 /// The company's profiles of the series, of every kind that a field offers, and its meshes and
-/// axles, which serve every series. Each in `ID` order.
-Candidates LoadCandidates(int company, int series) {
-  const ComboBox::Entry none = {Translate("Oxi"), 0};
+/// axles, which serve every series. Each in `ID` order after `none`.
+Candidates LoadCandidates(int company, int series, const ComboBox::Entry& none) {
   Candidates candidates;
   // By position, as the queries name them: this runs for every profile of the company.
   enum { kId, kCode, kKind };
@@ -41,14 +40,24 @@ Candidates LoadCandidates(int company, int series) {
   for (auto& [source, entries] : candidates) {
     std::ranges::sort(entries.begin() + 1, entries.end(), {}, &ComboBox::Entry::data);
   }
+  // Meshes and axles go to lists of their own, each in ID order: in the order of the index.
   const Query materials = Query("SitesX")
                               .Columns({"Kodikos", "Eidos"})
                               .Where("Etairia = ?", company)
-                              .Where("Eidos in (1, 2)");
+                              .Where("Eidos in (1, 2)")
+                              .OrderBy("Eidos");
   MainConnection().ForEach(materials, [&](const Record& material) {
     add(material[kKind].ToInteger() == 1 ? NetSource::kMeshes : NetSource::kAxles, material);
   });
   return candidates;
+}
+
+bool SameEntries(std::span<const ComboBox::Entry> some, std::span<const ComboBox::Entry> others) {
+  return std::ranges::equal(some, others,
+                            [](const ComboBox::Entry& one, const ComboBox::Entry& other) {
+                              return one.data == other.data && one.text == other.text &&
+                                     one.icon.isNull() == other.icon.isNull();
+                            });
 }
 
 bool IsNumberBox(NetFieldKind kind) {
@@ -59,16 +68,31 @@ bool IsNumberBox(NetFieldKind kind) {
 }  // namespace
 
 void Form28::FillConstructionChoices() {
-  const Candidates candidates =
-      LoadCandidates(Combo1[kCompany].SelectedData(), Combo1[kSeries].SelectedData());
   const ComboBox::Entry none = {Translate("Oxi"), 0};
+  Candidates candidates =
+      LoadCandidates(Combo1[kCompany].SelectedData(), Combo1[kSeries].SelectedData(), none);
+  const auto entries_of = [&](const Candidates& lists, NetSource source) {
+    const auto found = lists.find(source);
+    return found != lists.end() ? std::span(found->second) : std::span(&none, 1);
+  };
+  // The series of a company mostly offer the same profiles. A list that would get what it holds
+  // already is left as it is, so that it neither changes nor paints again.
+  std::map<NetSource, bool> unchanged;  // compared once for all the lists of a source
+  const auto holds_already = [&](NetSource source, const ComboBox& list) {
+    const auto [known, first] = unchanged.try_emplace(source);
+    if (first) {
+      known->second = SameEntries(entries_of(candidates, source), entries_of(listed_, source));
+    }
+    // One that was never filled holds nothing.
+    return known->second && list.ListCount() == std::ssize(entries_of(listed_, source));
+  };
   for (const NetField& field : NetFields()) {
     if (field.kind != NetFieldKind::kReference) continue;
     ComboBox& list = Combo(field);
-    const auto found = candidates.find(field.source);
-    list.ReplaceItems(found != candidates.end() ? std::span(found->second) : std::span(&none, 1));
+    if (!holds_already(field.source, list)) list.ReplaceItems(entries_of(candidates, field.source));
     list.SetListIndex(0);
   }
+  listed_ = std::move(candidates);
 }
 
 /// What every control shows before a row is loaded, and where a field is Null or out of range, so

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "core/screen.h"
 #include "nets/construction_fields.h"
@@ -76,6 +78,8 @@ class Form28 : public Form {
 
   /// Parallel to NetFields().
   std::vector<std::vector<Control*>> field_controls_;
+  /// What the lists of each source hold, each with the entry for none first.
+  std::map<NetSource, std::vector<ComboBox::Entry>> listed_;
   std::optional<Record> loaded_;  // the row shown; none when there is none to save to
 };
 

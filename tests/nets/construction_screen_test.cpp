@@ -135,6 +135,13 @@ TEST_F(ConstructionScreen, OffersEachFieldTheCandidatesOfItsSourceAlone) {
   EXPECT_THAT(Entries("Combo3(0)"), ElementsAre("No"));
   EXPECT_THAT(Entries("Combo2(7)"), ElementsAre("No", "M1-0", "M1-1"));
   EXPECT_THAT(Entries("Combo2(6)"), ElementsAre("No", "M2-0", "M2-1"));
+
+  // Each choice reads the candidates again, those that the series share too.
+  AddRow("SitesX", {{"Etairia", kCompany}, {"Eidos", 1}, {"Kodikos", "M1-NEW"}});
+  Choose("Combo1(1)", kSeries - 1);
+  EXPECT_THAT(Entries("Combo2(0)"), ElementsAre("No", "P1-0", "P1-1"));
+  EXPECT_THAT(Entries("Combo2(7)"), ElementsAre("No", "M1-0", "M1-1", "M1-NEW"));
+  EXPECT_THAT(Entries("Combo2(6)"), ElementsAre("No", "M2-0", "M2-1"));
 }
 
 // The whole table, both ways: what is stored shows, and what is chosen is stored, in this row

@@ -68,7 +68,7 @@ bool IsNumberBox(NetFieldKind kind) {
 }  // namespace
 
 void Form28::FillConstructionChoices() {
-  const ComboBox::Entry none = {Translate("Oxi"), 0};
+  const ComboBox::Entry& none = none_;
   Candidates candidates =
       LoadCandidates(Combo1[kCompany].SelectedData(), Combo1[kSeries].SelectedData(), none);
   const auto entries_of = [&](const Candidates& lists, NetSource source) {

@@ -253,6 +253,7 @@ Item Form28::SashPage(int type) {
 void Form28::OnLoad() {
   Move(0, 0);
   TranslateForm(*this);
+  none_ = {Translate("Oxi"), 0};  // once, as the captions, though every series choice lists it
   // Several pages have boxes of the same name: a message about one says which page it is on.
   for (const NetField& field : NetFields()) {
     if (field.kind == NetFieldKind::kLimit || field.kind == NetFieldKind::kThreshold ||

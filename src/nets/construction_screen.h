@@ -78,6 +78,7 @@ class Form28 : public Form {
 
   /// Parallel to NetFields().
   std::vector<std::vector<Control*>> field_controls_;
+  ComboBox::Entry none_;  ///< the first entry of every list
   /// What the lists of each source hold, each with the entry for none first.
   std::map<NetSource, std::vector<ComboBox::Entry>> listed_;
   std::optional<Record> loaded_;  // the row shown; none when there is none to save to

@@ -268,8 +268,12 @@ Value Statement::Read(int position, TableColumn::Type type) const {
   if (type == TableColumn::Type::kSingle && std::abs(number) <= std::numeric_limits<float>::max()) {
     return static_cast<float>(number);
   }
-  const std::optional<int> whole = stored == SQLITE_INTEGER ? RoundToEven(number) : std::nullopt;
-  return whole ? Value(*whole) : Value(number);
+  // A stored integer needs no rounding, only room.
+  using Limits = std::numeric_limits<int>;
+  if (stored == SQLITE_INTEGER && number >= Limits::min() && number <= Limits::max()) {
+    return static_cast<int>(number);
+  }
+  return number;
 }
 
 }  // namespace lumivar

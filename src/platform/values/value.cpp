@@ -18,6 +18,9 @@ std::optional<double> Value::ToNumber() const {
   return std::nullopt;
 }
 
-int Value::ToInteger() const { return RoundToEven(ToNumber().value_or(0)).value_or(0); }
+int Value::ToInteger() const {
+  if (const auto* whole = std::get_if<int>(&held_)) return *whole;  // what most of them hold
+  return RoundToEven(ToNumber().value_or(0)).value_or(0);
+}
 
 }  // namespace lumivar

@@ -20,11 +20,10 @@ Candidates LoadCandidates(int company, int series, const ComboBox::Entry& none) 
   Candidates candidates;
   // By position, as the queries name them: this runs for every profile of the company.
   enum { kId, kCode, kKind };
-  const auto add = [&](NetSource source, const Record& row) {
-    if (row[kCode].IsNull()) return;
+  const auto add = [&](NetSource source, const UndecodedRow& row) {
     std::vector<ComboBox::Entry>& entries = candidates[source];
     if (entries.empty()) entries.push_back(none);
-    entries.push_back({Trim(row[kCode].ToText()), row[kId].ToInteger()});
+    entries.push_back({row.Text(kCode), row.Integer(kId)});
   };
   // In the order of the listing index, which needs no sorting of the rows; by ID below.
   const Query profiles = Query("PROFIL")
@@ -33,9 +32,10 @@ Candidates LoadCandidates(int company, int series, const ComboBox::Entry& none) 
                              .Where("Katigoria = ?", static_cast<int>(CatalogueKind::kNets))
                              .Where("EidosProfil between 1 and 10")
                              .Where("substr(seires, ?, 1) = '1'", series)
+                             .Where("Kodikos is not null")
                              .OrderBy("EidosProfil, EidosKoufomatos");
-  MainConnection().ForEach(profiles, [&](const Record& profile) {
-    add(static_cast<NetSource>(profile[kKind].ToInteger()), profile);
+  MainConnection().ForEachUndecoded(profiles, [&](const UndecodedRow& profile) {
+    add(static_cast<NetSource>(profile.Integer(kKind)), profile);
   });
   for (auto& [source, entries] : candidates) {
     std::ranges::sort(entries.begin() + 1, entries.end(), {}, &ComboBox::Entry::data);
@@ -45,9 +45,10 @@ Candidates LoadCandidates(int company, int series, const ComboBox::Entry& none) 
                               .Columns({"Kodikos", "Eidos"})
                               .Where("Etairia = ?", company)
                               .Where("Eidos in (1, 2)")
+                              .Where("Kodikos is not null")
                               .OrderBy("Eidos");
-  MainConnection().ForEach(materials, [&](const Record& material) {
-    add(material[kKind].ToInteger() == 1 ? NetSource::kMeshes : NetSource::kAxles, material);
+  MainConnection().ForEachUndecoded(materials, [&](const UndecodedRow& material) {
+    add(material.Integer(kKind) == 1 ? NetSource::kMeshes : NetSource::kAxles, material);
   });
   return candidates;
 }

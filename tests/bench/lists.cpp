@@ -139,12 +139,16 @@ Times AgainstSmallerFile(const LongList& list) {
   return times;
 }
 
-/// A series of the net company: its 87 lists filled from the 500 profiles, and its row loaded.
-double TimeSeriesChoice(Qt::Key key) {
+/// The first series of the net company: its 87 lists filled from the 500 profiles, and its row
+/// loaded. From the third series, which has none of them, so that every list is filled afresh.
+double TimeSeriesChoice() {
+  Choose("Combo1(1)", 2);
+  Require(TextOf("Combo1(1)") == "Πόρτα" && Find<ComboBox>("Combo2(0)").ListCount() == 1,
+          "the series without profiles before");
   QWidget& series = FindWidget("Combo1(1)");
   series.setFocus();
   Settle();
-  return Time([&] { Press(key); });
+  return Time([&] { Press(Qt::Key_Home); });
 }
 
 double TimeProfileReading(const PlainDatabase& database) {
@@ -172,14 +176,13 @@ Times SeriesChoiceAgainstReading() {
   const PlainDatabase database = OpenPlain(DataFolder() + kMainDatabase);
   OpenFromMenu(MenuButton::kNetConstructions);
   Require(TextOf("Combo1(0)") == "Σίτες δοκιμής", "the net company first");
-  bool down = true;
   const Times times = BestOf(
       kRounds,
       [&] {
-        const double time = TimeSeriesChoice(down ? Qt::Key_Down : Qt::Key_Up);
-        down = !down;
-        Require(Find<ComboBox>("Combo2(0)").ListCount() == 1 + kNetProfiles / 10,
-                "the boxes of the series");
+        const double time = TimeSeriesChoice();
+        Require(TextOf("Combo1(1)") == "Κάθετη" &&
+                    Find<ComboBox>("Combo2(0)").ListCount() == 1 + kNetProfiles / 10,
+                "the boxes of the first series");
         return time;
       },
       [&] { return TimeProfileReading(database); });

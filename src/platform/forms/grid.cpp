@@ -4,6 +4,7 @@
 #include <QInputEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
@@ -106,6 +107,35 @@ class Heading : public QHeaderView {
 
  private:
   std::function<QPixmap(int column)> picture_;
+};
+
+/// The application's style, but for the band under each cell, which it would otherwise compute its
+/// colours for, cell by cell, longer than it takes to paint the cell's text. Shared by every grid.
+class BandStyle : public QProxyStyle {
+ public:
+  static BandStyle& Shared() {
+    static auto* const shared = new BandStyle;  // lives as long as the widgets that use it
+    return *shared;
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+    if (element != PE_PanelItemViewRow || !cell) {
+      return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    // As the common style draws it.
+    QPalette::ColorGroup group = (widget ? widget->isEnabled() : cell->state & State_Enabled)
+                                     ? QPalette::Normal
+                                     : QPalette::Disabled;
+    if (group == QPalette::Normal && !(cell->state & State_Active)) group = QPalette::Inactive;
+    if (cell->state & State_Selected &&
+        styleHint(SH_ItemView_ShowDecorationSelected, option, widget)) {
+      painter->fillRect(cell->rect, cell->palette.brush(group, QPalette::Highlight));
+    } else if (cell->features & QStyleOptionViewItem::Alternate) {
+      painter->fillRect(cell->rect, cell->palette.brush(group, QPalette::AlternateBase));
+    }
+  }
 };
 
 /// A grid's vertical scroll bar, which keeps the picture of its groove. The style draws that as a
@@ -241,6 +271,7 @@ Grid::Grid(int columns, int fixed_rows, int fixed_columns)
     updateGeometries();
     viewport()->update();
   });
+  setStyle(&BandStyle::Shared());
   setModel(cells_);
   setItemDelegate(new CellPainter(this));
   setSelectionMode(SingleSelection);

@@ -255,6 +255,25 @@ TEST_F(Forms, AGridThatWasJustFilledScrollsToItsNewRows) {
   EXPECT_GT(form.Cells.TopRow(), 750);
 }
 
+TEST_F(Forms, AListFilledByACheckBoxIsPaintedOnce) {
+  // The check box has the window painted at once when clicked, before the rows' layout is done.
+  struct Paints : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+      count += event->type() == QEvent::Paint;
+      return false;
+    }
+    int count = 0;
+  } paints;
+  form.Cells.viewport()->installEventFilter(&paints);
+  form.Check.Click += [&] {
+    form.Cells.SetDataRows(std::vector<QStringList>(300, {"1", "x"}));
+    form.Cells.SetStyle(2, 1, {.bold = true});
+  };
+  Click("Check");
+  EXPECT_EQ(paints.count, 1);
+  EXPECT_TRUE(form.Cells.verticalScrollBar()->isVisible());
+}
+
 TEST_F(Forms, TheGridPaintsItsCellsAsQtWould) {
   Grid& grid = form.Cells;
   grid.SetDataRows(

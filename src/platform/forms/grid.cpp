@@ -306,13 +306,19 @@ void Grid::SetRows(int rows) {
 }
 
 void Grid::SetDataRows(std::vector<QStringList> rows) {
+  repainting_all_ = true;
   ChangeRows([&] {
     selectionModel()->clear();
     cells_->Resize(0);
     cells_->Resize(static_cast<int>(rows.size()));
     std::ranges::move(rows, cells_->rows.begin() + FixedRows());
   });
-  repainting_all_ = true;
+  // Qt would fit the scroll bars to the new rows only later, and paint them once more then, when a
+  // control has had the window painted at once in between, as a check box does when clicked.
+  if (isVisible()) {
+    executeDelayedItemsLayout();
+    setViewportMargins(viewportMargins());  // shows or hides the scroll bars now
+  }
 }
 
 QString Grid::Text(int row, int column) const {

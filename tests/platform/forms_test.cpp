@@ -293,6 +293,11 @@ TEST_F(Forms, TheGridPaintsItsCellsAsQtWould) {
       EXPECT_TRUE(picture_by(ours) == picture_by(qts)) << alignment.toInt() << ' ' << enabled;
     }
   }
+  // A text painted before is laid out again for another look or room.
+  grid.SetStyle(1, 1, {.bold = true});
+  EXPECT_TRUE(picture_by(ours) == picture_by(qts));
+  grid.SetColWidth(1, 700);
+  EXPECT_TRUE(picture_by(ours) == picture_by(qts));
 }
 
 /// A QTableView on Qt's own model and delegate, set up as a grid is, with the same texts and looks.

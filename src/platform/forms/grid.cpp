@@ -1,5 +1,6 @@
 #include "platform/forms/grid.h"
 
+#include <QCache>
 #include <QHeaderView>
 #include <QInputEvent>
 #include <QPaintEngine>
@@ -34,9 +35,43 @@ class CellPainter : public QStyledItemDelegate {
   }
 
  private:
+  /// Texts laid out on one line, kept for the paintings that follow: a list shows the same texts
+  /// again whenever it is filled again after a change, or shown again after another choice, or
+  /// uncovered, and laying a text out takes longer than drawing it. A few pages of texts are kept.
+  class LaidOutTexts {
+   public:
+    const QTextLayout& Of(const QString& text, const QFont& font, Qt::Alignment alignment,
+                          int width) const {
+      Key key{text, font, alignment.toInt(), width};
+      if (const QTextLayout* kept = layouts_.object(key)) return *kept;
+      auto* layout = new QTextLayout(text, font);
+      layout->setCacheEnabled(true);  // or drawing would shape the text again
+      layout->setTextOption(QTextOption(alignment));
+      layout->beginLayout();
+      layout->createLine().setLineWidth(width);
+      layout->endLayout();
+      layouts_.insert(std::move(key), layout);
+      return *layout;
+    }
+
+   private:
+    static constexpr int kKept = 600;
+    struct Key {
+      QString text;
+      QFont font;
+      Qt::Alignment::Int alignment;
+      int width;
+      bool operator==(const Key&) const = default;
+      friend size_t qHash(const Key& key, size_t seed) {
+        return qHashMulti(seed, key.text, key.alignment, key.width);
+      }
+    };
+    mutable QCache<Key, QTextLayout> layouts_{kKept};
+  };
+
   /// False, with nothing painted, for a text that does not fit on one line.
-  static bool PaintPlain(QPainter& painter, const QStyleOptionViewItem& cell,
-                         const QModelIndex& index) {
+  bool PaintPlain(QPainter& painter, const QStyleOptionViewItem& cell,
+                  const QModelIndex& index) const {
     // As QStyledItemDelegate reads the cell's own look.
     const QVariant own_font = index.data(Qt::FontRole);
     const QFont font =
@@ -47,19 +82,12 @@ class CellPainter : public QStyledItemDelegate {
     const QVariant back = index.data(Qt::BackgroundRole);
 
     const QString text = index.data().toString();
-    std::optional<QTextLayout> layout;
     QTextLine line;
     const int margin = cell.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
     const QRect room = cell.rect.adjusted(margin, 0, -margin, 0);
     const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
     if (!text.isEmpty()) {
-      layout.emplace(text, font);
-      layout->setCacheEnabled(true);  // or drawing would shape the text again
-      layout->setTextOption(QTextOption(alignment));
-      layout->beginLayout();
-      line = layout->createLine();
-      line.setLineWidth(room.width());
-      layout->endLayout();
+      line = texts_.Of(text, font, alignment, room.width()).lineAt(0);
       const bool fits = line.textLength() == text.size() && !text.contains('\n') &&
                         line.naturalTextWidth() <= room.width() && line.height() <= room.height();
       if (!fits) return false;
@@ -72,6 +100,8 @@ class CellPainter : public QStyledItemDelegate {
     line.draw(&painter, QStyle::alignedRect(cell.direction, alignment, size, room).topLeft());
     return true;
   }
+
+  LaidOutTexts texts_;
 };
 
 /// The heading, which can also show a picture in the middle of a cell, as the trade's pictograms

@@ -31,10 +31,21 @@ TEST(Numbers, MasksRoundAwayFromZeroAndWholeNumbersToEven) {
   EXPECT_EQ(Format(99.95, "00.0"), "100,0");
   EXPECT_EQ(Format(-0.004, "0.00"), "0,00");
   EXPECT_EQ(Format(7, "00000"), "00007");
+  EXPECT_EQ(Format(0, "000"), "000");
+  EXPECT_EQ(Format(123456, "000"), "123456");
+  EXPECT_EQ(Format(-7, "000"), "-007");
+  EXPECT_EQ(Format(std::numeric_limits<int>::max(), "0"), "2147483647");
 
   EXPECT_EQ(RoundToEven(2.5), 2);
   EXPECT_EQ(RoundToEven(3.5), 4);
   EXPECT_EQ(RoundToEven(3e9), std::nullopt);
+}
+
+TEST(Numbers, WholeNumbersShowAsTheyAre) {
+  using Limits = std::numeric_limits<int>;
+  for (const int number : {0, 7, -7, 1000, Limits::max(), Limits::min()}) {
+    EXPECT_EQ(NumberText(number), QString::number(number));
+  }
 }
 
 TEST(Numbers, SinglesShowInTheirShortestForm) {

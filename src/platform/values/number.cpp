@@ -97,7 +97,13 @@ std::optional<int> RoundToEven(double number) {
   return static_cast<int>(whole);
 }
 
-QString NumberText(int number) { return QString::number(number); }
+QString NumberText(int number) {
+  // As QString::number writes it, without the locale machinery it goes through: long lists write
+  // thousands of these.
+  std::array<char, std::numeric_limits<int>::digits10 + 3> digits;  // with the sign
+  const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+  return QString::fromLatin1(digits.data(), end - digits.begin());
+}
 QString NumberText(float number) { return NumberText(Widen(number)); }
 QString NumberText(double number) { return WithComma(Digits(number)); }
 
@@ -110,10 +116,18 @@ double Widen(float number) {
 }
 
 QString Format(int number, std::string_view mask) {
-  std::string digits = std::to_string(number);
-  if (number < 0 || mask.find('.') != mask.npos) return ApplyMask(std::move(digits), mask);
-  if (digits.size() < mask.size()) digits.insert(0, mask.size() - digits.size(), '0');
-  return QString::fromLatin1(digits.data(), std::ssize(digits));
+  if (number < 0 || mask.find('.') != mask.npos) return ApplyMask(std::to_string(number), mask);
+  // Written in place and padded with zeros to the mask's width: long lists write thousands.
+  std::array<char, std::numeric_limits<int>::digits10 + 1> digits;
+  const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+  const auto length = static_cast<qsizetype>(end - digits.begin());
+  const auto width = static_cast<qsizetype>(mask.size());
+  if (length >= width) return QString::fromLatin1(digits.data(), length);
+  QString padded(width, u'0');
+  for (qsizetype digit = 0; digit < length; ++digit) {
+    padded[width - length + digit] = QLatin1Char(digits[digit]);
+  }
+  return padded;
 }
 QString Format(float number, std::string_view mask) {
   constexpr float kSevenDigits = 1e7;  // below it, widening would give the same digits, only slower

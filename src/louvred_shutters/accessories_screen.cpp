@@ -65,14 +65,15 @@ void Form33::InitShutterAccessoryScreen() {
 }
 
 void Form33::LoadShutterAccessoryGrid() {
+  enum { kId, kName, kPieces };
   std::vector<TypeQuantityGrid::Entry> entries;
   const Query accessories =
       Query(kTable).Columns({"onoma", "Domika"}).Where("Etairia = ?", Combo1[0].SelectedData());
-  for (const Record& accessory : MainConnection().Open(accessories)) {
-    entries.push_back({accessory.Id(), accessory.Text("onoma"),
-                       UnpackTypeQuantities(accessory.RawText("Domika"), kLouvredShutterTypes)});
-  }
-  MSFlexGrid1.Fill(entries);
+  MainConnection().ForEach(accessories, [&](const Record& accessory) {
+    entries.push_back({accessory[kId].ToInteger(), Trim(accessory[kName].ToText()),
+                       UnpackTypeQuantities(accessory[kPieces].ToText(), kLouvredShutterTypes)});
+  });
+  MSFlexGrid1.Fill(std::move(entries));
 }
 
 void Form33::NewShutterAccessory() {

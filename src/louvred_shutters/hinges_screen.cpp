@@ -226,7 +226,7 @@ void Form34::LoadHingeGrid() {
     entries.push_back({hinge.Id(), hinge.Text("onoma"),
                        UnpackTypeQuantities(hinge.RawText("Domika"), kLouvredShutterTypes)});
   }
-  MSFlexGrid1.Fill(entries);
+  MSFlexGrid1.Fill(std::move(entries));
 }
 
 void Form34::NewHinge() {

@@ -26,19 +26,16 @@ void TypeQuantityGrid::SetUp(const TypeGridLayout& layout) {
   SetHeadingHeight(layout.heading_height);
 }
 
-void TypeQuantityGrid::Fill(const std::vector<Entry>& entries) {
-  std::vector<QStringList> rows;
-  rows.reserve(entries.size());
-  for (const Entry& entry : entries) {
+void TypeQuantityGrid::Fill(std::vector<Entry> entries) {
+  SetDataRows(std::move(entries), [](const Entry& entry) {
     QStringList texts;
     texts.reserve(kFirstTypeColumn + std::ssize(entry.quantities));
     texts << Format(entry.id, "0000") << entry.description;
     for (const int quantity : entry.quantities) {
       texts << (quantity > 0 ? NumberText(quantity) : QString());
     }
-    rows.push_back(std::move(texts));
-  }
-  SetDataRows(std::move(rows));
+    return texts;
+  });
   SelectRow(Rows() - 1);
 }
 

@@ -38,7 +38,7 @@ class TypeQuantityGrid : public Grid, public SteppedList {
 
   void SetUp(const TypeGridLayout& layout);
   /// Replaces the rows, as many as there are, and selects the last.
-  void Fill(const std::vector<Entry>& entries);
+  void Fill(std::vector<Entry> entries);
 
   int IdAt(int row) const;
   int SelectedId() const override { return IdAt(CurrentRow()); }

@@ -139,7 +139,7 @@ void Form30::LoadNetAccessoryGrid() {
     entries.push_back({accessory.Id(), accessory.Text("onoma"),
                        UnpackNetPieces(accessory.RawText("Domika"), accessory["num3"])});
   }
-  MSFlexGrid1.Fill(entries);
+  MSFlexGrid1.Fill(std::move(entries));
 }
 
 void Form30::NewNetAccessory() {

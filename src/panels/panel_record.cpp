@@ -106,12 +106,16 @@ Query PanelListQuery(int company, int kind) {
   return query;
 }
 
-std::vector<QStringList> ReadPanelRows(int company, int kind) {
-  std::vector<QStringList> rows;
+QStringList PanelListRow::Texts() const {
+  return {Format(id, "000"), code, description, Format(thickness, "0.0")};
+}
+
+std::vector<PanelListRow> ReadPanelRows(int company, int kind) {
+  std::vector<PanelListRow> rows;
   MainConnection().ForEach(PanelListQuery(company, kind), [&](const Record& panel) {
     using namespace panel_column;
-    rows.push_back({Format(panel[kId].ToInteger(), "000"), FieldText(panel[kCode]),
-                    FieldText(panel[kDescription]), Format(SafeSingle(panel[kThickness]), "0.0")});
+    rows.push_back({panel[kId].ToInteger(), FieldText(panel[kCode]), FieldText(panel[kDescription]),
+                    SafeSingle(panel[kThickness])});
   });
   return rows;
 }

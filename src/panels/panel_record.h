@@ -85,7 +85,15 @@ enum { kId, kCode, kDescription, kThickness, kCount };
 /// The panels of a company and kind, in `ID` order, with the shown columns only. The index
 /// `PANEL_listing` answers it alone; a column that is added here must be added there.
 Query PanelListQuery(int company, int kind);
-/// One row of texts for each of them.
-std::vector<QStringList> ReadPanelRows(int company, int kind);
+/// A panel as the list shows it.
+struct PanelListRow {
+  int id = 0;
+  QString code, description;  ///< trimmed
+  float thickness = 0;
+  /// In the order of panel_column.
+  QStringList Texts() const;
+};
+/// The list's rows for them.
+std::vector<PanelListRow> ReadPanelRows(int company, int kind);
 
 }  // namespace lumivar

@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <numeric>
 
 #include "platform/forms/pictures.h"
 #include "platform/forms/waiting.h"
@@ -253,6 +254,31 @@ TEST_F(Forms, AGridThatWasJustFilledScrollsToItsNewRows) {
   form.Cells.SelectRow(800);
   Settle();
   EXPECT_GT(form.Cells.TopRow(), 750);
+}
+
+TEST_F(Forms, AGridMakesTheTextsOfTheRowsItShowsOrIsAskedFor) {
+  Grid& grid = form.Cells;
+  std::vector<int> numbers(1000);
+  std::iota(numbers.begin(), numbers.end(), 1);
+  int made = 0;
+  grid.SetDataRows(numbers, [&](int number) {
+    ++made;
+    return QStringList{NumberText(number), "n" + NumberText(number)};
+  });
+  grid.SetTopRow(500);
+  Settle();
+  EXPECT_EQ(grid.Rows(), 1001);
+  EXPECT_LT(made, 40);
+  EXPECT_EQ(grid.Text(900, 1), "n900");
+  grid.SetText(950, 0, "changed");
+  EXPECT_EQ(grid.Text(950, 0), "changed");
+  EXPECT_EQ(grid.Text(950, 1), "n950");
+  grid.SetRows(10);
+  grid.SetRows(20);
+  EXPECT_EQ(grid.Text(5, 1), "n5");
+  EXPECT_EQ(grid.Text(15, 1), "");  // added empty
+  grid.SetDataRows({{"1", "a"}});
+  EXPECT_EQ(grid.Text(1, 1), "a");
 }
 
 TEST_F(Forms, AListFilledByACheckBoxIsPaintedOnce) {

@@ -85,14 +85,14 @@ void Form14::ChooseCompany() {
 }
 
 void Form14::ListPanels() {
-  std::vector<QStringList> rows;
+  std::vector<PanelListRow> rows;
   try {
     rows = ReadPanelRows(SelectedCompanyId(), SelectedKind());
   } catch (const Error&) {
     MSFlexGrid1.SetDataRows({});  // rows of another choice must not outlast a failed read
     throw;
   }
-  MSFlexGrid1.SetDataRows(std::move(rows));
+  MSFlexGrid1.SetDataRows(std::move(rows), &PanelListRow::Texts);
   MSFlexGrid1.SelectRow(MSFlexGrid1.DataRows());
 }
 

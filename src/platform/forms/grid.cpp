@@ -233,7 +233,7 @@ class Grid::Cells : public QAbstractTableModel {
 
   QVariant data(const QModelIndex& index, int role) const override {
     const int row = index.row() + fixed_rows;
-    if (role == Qt::DisplayRole) return rows[row].value(index.column());
+    if (role == Qt::DisplayRole) return Row(row).value(index.column());
     if (role == Qt::TextAlignmentRole) return Alignment(index.column());
 
     const auto found = styles.find({row, index.column()});
@@ -269,6 +269,7 @@ class Grid::Cells : public QAbstractTableModel {
     } else if (count < before) {
       beginRemoveRows({}, count, before - 1);
       rows.resize(fixed_rows + count);
+      if (std::ssize(unmade) > count) unmade.resize(count);
       styles.erase(styles.lower_bound({fixed_rows + count, 0}), styles.end());
       endRemoveRows();
     }
@@ -278,9 +279,23 @@ class Grid::Cells : public QAbstractTableModel {
     return row >= 0 && row < std::ssize(rows) && column >= 0 && column < columnCount();
   }
 
+  /// The texts of a row, made now if they were left to be made when first needed.
+  QStringList& Row(int row) const {
+    QStringList& texts = rows[row];
+    const int index = row - fixed_rows;
+    if (index >= 0 && index < std::ssize(unmade) && unmade[index]) {
+      unmade[index] = false;
+      texts = make_row(index);
+    }
+    return texts;
+  }
+
   const int fixed_rows;
   const int fixed_columns;
-  std::vector<QStringList> rows;  // a row may be shorter than the grid is wide
+  mutable std::vector<QStringList> rows;  // a row may be shorter than the grid is wide
+  /// Of the data rows, those whose texts make_row has not given yet.
+  mutable std::vector<bool> unmade;
+  RowTexts make_row;
   std::vector<Qt::Alignment> alignments;
   std::map<std::pair<int, int>, CellStyle> styles;
 
@@ -336,12 +351,25 @@ void Grid::SetRows(int rows) {
 }
 
 void Grid::SetDataRows(std::vector<QStringList> rows) {
+  const int count = static_cast<int>(rows.size());
+  ReplaceRows(count, [&] { std::ranges::move(rows, cells_->rows.begin() + FixedRows()); });
+}
+
+void Grid::SetDataRows(int count, RowTexts texts) {
+  ReplaceRows(count, [&] {
+    cells_->make_row = std::move(texts);
+    cells_->unmade.assign(count, true);
+  });
+}
+
+void Grid::ReplaceRows(int count, const std::function<void()>& fill) {
   repainting_all_ = true;
   ChangeRows([&] {
     selectionModel()->clear();
     cells_->Resize(0);
-    cells_->Resize(static_cast<int>(rows.size()));
-    std::ranges::move(rows, cells_->rows.begin() + FixedRows());
+    cells_->make_row = nullptr;
+    cells_->Resize(count);
+    fill();
   });
   // Qt would fit the scroll bars to the new rows only later, and paint them once more then, when a
   // control has had the window painted at once in between, as a check box does when clicked.
@@ -352,12 +380,12 @@ void Grid::SetDataRows(std::vector<QStringList> rows) {
 }
 
 QString Grid::Text(int row, int column) const {
-  return cells_->Has(row, column) ? cells_->rows[row].value(column) : QString();
+  return cells_->Has(row, column) ? cells_->Row(row).value(column) : QString();
 }
 
 void Grid::SetText(int row, int column, const QString& text) {
   if (!cells_->Has(row, column)) return;
-  QStringList& texts = cells_->rows[row];
+  QStringList& texts = cells_->Row(row);
   if (texts.size() <= column) texts.resize(Cols());
   texts[column] = text;
   if (row < FixedRows()) Q_EMIT cells_->headerDataChanged(Qt::Horizontal, column, column);

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QTableView>
+#include <memory>
 #include <optional>
 
 #include "platform/forms/control.h"
@@ -37,6 +38,16 @@ class Grid : public ScrollingControlOf<QTableView> {
   void SetRows(int rows);
   /// Replaces all data rows at once, which is how a long list is filled. No row is current after.
   void SetDataRows(std::vector<QStringList> rows);
+  /// The same for rows kept as they were read, each made into its texts by `texts_of` only when it
+  /// is first shown or read: a long list shows a page of its rows, and formatting all the others
+  /// would only keep the user waiting.
+  template <typename Row, typename TextsOf>
+  void SetDataRows(std::vector<Row> rows, TextsOf texts_of) {
+    const int count = static_cast<int>(rows.size());
+    const auto kept = std::make_shared<const std::vector<Row>>(std::move(rows));
+    SetDataRows(count,
+                [kept, texts_of](int index) { return std::invoke(texts_of, (*kept)[index]); });
+  }
 
   /// A cell outside the grid reads as empty and ignores what is written to it.
   QString Text(int row, int column) const;
@@ -97,6 +108,10 @@ class Grid : public ScrollingControlOf<QTableView> {
  private:
   class Cells;
   QModelIndex IndexOf(int row, int column) const;
+  /// Gives the texts of a data row, 0 being the first, and changes nothing in the grid.
+  using RowTexts = std::function<QStringList(int index)>;
+  void SetDataRows(int count, RowTexts texts);
+  void ReplaceRows(int count, const std::function<void()>& fill);
   void ChangeRows(const std::function<void()>& change);
   void FitEditor();
   void PaintLines(const QRegion& region);

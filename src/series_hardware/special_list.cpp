@@ -140,7 +140,13 @@ void Form22::LoadSpecialList() {
           .Columns(columns)
           .Where("EtairiaMix = ? and EtairiaPRO = ?", Combo1.SelectedData(), Combo2.SelectedData())
           .OrderBy("onoma");
-  std::vector<QStringList> rows;
+  struct Listed {
+    int id, group, member, pieces;
+    QString name, code;
+    float price;
+  };
+  enum { kId, kName, kCode, kPrice, kGroup, kMember };
+  std::vector<Listed> rows;
   std::vector<Grid::CellStyle> names;
   bool any = false;
   MainConnection().ForEach(query, [&](const Record& special) {
@@ -150,11 +156,10 @@ void Form22::LoadSpecialList() {
     // A short mask lists the record: only a "0" hides it.
     if (series > 0 && Mid(special.RawText("SeiraProf"), series, 1) == "0") pieces = 0;
     if (pieces <= 0) return;
-    const int group = special.Integer("Omada");
-    const int member = special.Integer("SeOmadaAA");
-    rows.push_back({Format(special.Id(), "00000"), special.Text("onoma"), special.Text("Kodikos"),
-                    NumberText(SafeSingle(special["Axia"])), NumberText(group), NumberText(member),
-                    all_categories ? QString() : NumberText(pieces), QString()});
+    const int group = special[kGroup].ToInteger();
+    const int member = special[kMember].ToInteger();
+    rows.push_back({special[kId].ToInteger(), group, member, pieces, Trim(special[kName].ToText()),
+                    Trim(special[kCode].ToText()), SafeSingle(special[kPrice])});
     names.push_back(
         {.fore = group == 0 ? kPlainName : kGroupedName, .bold = group != 0 && member == 1});
   });
@@ -163,7 +168,16 @@ void Form22::LoadSpecialList() {
   if (any && pieces_hidden != all_categories) {
     MSFlexGrid1.SetColWidth(kPiecesColumn, all_categories ? 1 : MechanismGrid::kPiecesWidth);
   }
-  MSFlexGrid1.SetDataRows(std::move(rows));
+  MSFlexGrid1.SetDataRows(std::move(rows), [all_categories](const Listed& special) {
+    return QStringList{Format(special.id, "00000"),
+                       special.name,
+                       special.code,
+                       NumberText(special.price),
+                       NumberText(special.group),
+                       NumberText(special.member),
+                       all_categories ? QString() : NumberText(special.pieces),
+                       QString()};
+  });
   for (int row = 0; row < std::ssize(names); ++row) {
     MSFlexGrid1.SetStyle(row + 1, kNameColumn, names[row]);
   }

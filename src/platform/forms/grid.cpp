@@ -400,7 +400,7 @@ Grid::CellStyle Grid::Style(int row, int column) const {
 void Grid::SetStyle(int row, int column, const CellStyle& style) {
   if (!cells_->Has(row, column)) return;
   cells_->styles[{row, column}] = style;
-  viewport()->update();
+  if (!repainting_all_) viewport()->update();  // or once for each row of a list just filled
   if (row < FixedRows()) horizontalHeader()->viewport()->update();
 }
 

@@ -65,15 +65,23 @@ void Form33::InitShutterAccessoryScreen() {
 }
 
 void Form33::LoadShutterAccessoryGrid() {
+  // The pieces are unpacked only for the rows that are shown.
+  struct Listed {
+    int id;
+    QString description, pieces;
+  };
   enum { kId, kName, kPieces };
-  std::vector<TypeQuantityGrid::Entry> entries;
-  const Query accessories =
+  std::vector<Listed> accessories;
+  const Query query =
       Query(kTable).Columns({"onoma", "Domika"}).Where("Etairia = ?", Combo1[0].SelectedData());
-  MainConnection().ForEach(accessories, [&](const Record& accessory) {
-    entries.push_back({accessory[kId].ToInteger(), Trim(accessory[kName].ToText()),
-                       UnpackTypeQuantities(accessory[kPieces].ToText(), kLouvredShutterTypes)});
+  MainConnection().ForEach(query, [&](const Record& accessory) {
+    accessories.push_back(
+        {accessory[kId].ToInteger(), Trim(accessory[kName].ToText()), accessory[kPieces].ToText()});
   });
-  MSFlexGrid1.Fill(std::move(entries));
+  MSFlexGrid1.Fill(std::move(accessories), [](const Listed& accessory) {
+    return TypeQuantityGrid::Entry{accessory.id, accessory.description,
+                                   UnpackTypeQuantities(accessory.pieces, kLouvredShutterTypes)};
+  });
 }
 
 void Form33::NewShutterAccessory() {

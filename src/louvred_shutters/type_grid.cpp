@@ -26,17 +26,14 @@ void TypeQuantityGrid::SetUp(const TypeGridLayout& layout) {
   SetHeadingHeight(layout.heading_height);
 }
 
-void TypeQuantityGrid::Fill(std::vector<Entry> entries) {
-  SetDataRows(std::move(entries), [](const Entry& entry) {
-    QStringList texts;
-    texts.reserve(kFirstTypeColumn + std::ssize(entry.quantities));
-    texts << Format(entry.id, "0000") << entry.description;
-    for (const int quantity : entry.quantities) {
-      texts << (quantity > 0 ? NumberText(quantity) : QString());
-    }
-    return texts;
-  });
-  SelectRow(Rows() - 1);
+QStringList TypeQuantityGrid::TextsOf(const Entry& entry) {
+  QStringList texts;
+  texts.reserve(kFirstTypeColumn + std::ssize(entry.quantities));
+  texts << Format(entry.id, "0000") << entry.description;
+  for (const int quantity : entry.quantities) {
+    texts << (quantity > 0 ? NumberText(quantity) : QString());
+  }
+  return texts;
 }
 
 int TypeQuantityGrid::IdAt(int row) const {

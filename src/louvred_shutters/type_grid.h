@@ -38,7 +38,15 @@ class TypeQuantityGrid : public Grid, public SteppedList {
 
   void SetUp(const TypeGridLayout& layout);
   /// Replaces the rows, as many as there are, and selects the last.
-  void Fill(std::vector<Entry> entries);
+  void Fill(std::vector<Entry> entries) { Fill(std::move(entries), std::identity()); }
+  /// The same for rows kept as they were read, each made into its entry by `entry_of` only when
+  /// it is shown or read.
+  template <typename Row, typename EntryOf>
+  void Fill(std::vector<Row> rows, EntryOf entry_of) {
+    SetDataRows(std::move(rows),
+                [entry_of](const Row& row) { return TextsOf(std::invoke(entry_of, row)); });
+    SelectRow(Rows() - 1);
+  }
 
   int IdAt(int row) const;
   int SelectedId() const override { return IdAt(CurrentRow()); }
@@ -48,6 +56,9 @@ class TypeQuantityGrid : public Grid, public SteppedList {
   bool Step(int direction) override;
 
   enum { kIdColumn, kDescriptionColumn, kFirstTypeColumn };
+
+ private:
+  static QStringList TextsOf(const Entry& entry);
 };
 
 }  // namespace lumivar

@@ -90,8 +90,11 @@ void Form28::FillConstructionChoices() {
   for (const NetField& field : NetFields()) {
     if (field.kind != NetFieldKind::kReference) continue;
     ComboBox& list = Combo(field);
-    if (!holds_already(field.source, list)) list.ReplaceItems(entries_of(candidates, field.source));
-    list.SetListIndex(0);
+    if (holds_already(field.source, list)) {
+      list.SetListIndex(0);
+    } else {
+      list.ReplaceItems(entries_of(candidates, field.source), 0);
+    }
   }
   listed_ = std::move(candidates);
 }

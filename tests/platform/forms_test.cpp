@@ -59,6 +59,15 @@ class Sampler : public Form {
   QStringList log;
 };
 
+/// Counts the paint events of the widgets that it filters.
+struct Paints : QObject {
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::Paint;
+    return false;
+  }
+  int count = 0;
+};
+
 class Forms : public ScreenTest {
  protected:
   Forms() { Settle(); }
@@ -283,13 +292,7 @@ TEST_F(Forms, AGridMakesTheTextsOfTheRowsItShowsOrIsAskedFor) {
 
 TEST_F(Forms, AListFilledByACheckBoxIsPaintedOnce) {
   // The check box has the window painted at once when clicked, before the rows' layout is done.
-  struct Paints : QObject {
-    bool eventFilter(QObject*, QEvent* event) override {
-      count += event->type() == QEvent::Paint;
-      return false;
-    }
-    int count = 0;
-  } paints;
+  Paints paints;
   form.Cells.viewport()->installEventFilter(&paints);
   form.Check.Click += [&] {
     form.Cells.SetDataRows(std::vector<QStringList>(300, {"1", "x"}));
@@ -492,6 +495,52 @@ TEST_F(Forms, AComboBoxPaintsAsQtsOwnWouldWhateverItShowedBefore) {
       EXPECT_TRUE(mine == picture_of(*qts, state)) << state.name << ", round " << round;
     }
   }
+}
+
+TEST_F(Forms, AComboBoxRefilledIsPaintedAgainOnlyWhereItShowsAnotherEntry) {
+  Paints paints;
+  ComboBox& combo = form.Combo;
+  combo.showPopup();  // its list follows the entries too
+  combo.hidePopup();
+  using Entries = std::vector<ComboBox::Entry>;
+  const Entries first = {{"none", 0}, {"a", 'a'}, {"b", 'b'}};
+  struct Case {
+    const char* name;
+    Entries entries;
+    int index;
+    bool painted;
+  };
+  const Case cases[] = {
+      {"more after the entry shown", {{"none", 0}, {"x", 'x'}, {"y", 'y'}, {"z", 'z'}}, 0, false},
+      {"the same", first, 0, false},
+      {"only the entry shown", {{"none", 0}}, 0, false},
+      {"the entry shown renamed", {{"nothing", 0}, {"a", 'a'}}, 0, true},
+      {"another one chosen", first, 1, true},
+      {"the entry shown removed", {{"none", 0}, {"a", 'a'}}, 0, true},
+      {"none chosen", first, -1, true},
+      {"none at all", {}, 0, true},
+  };
+  for (const Case& test : cases) {
+    const int shown = test.name == std::string("the entry shown removed") ? 2 : 0;
+    combo.ReplaceItems(first, shown);
+    Settle();
+    combo.installEventFilter(&paints);
+    paints.count = 0;
+    combo.ReplaceItems(test.entries, test.index);
+    Settle();
+    combo.removeEventFilter(&paints);
+    const int count = static_cast<int>(test.entries.size());
+    ASSERT_EQ(combo.ListCount(), count) << test.name;
+    ASSERT_EQ(combo.view()->model()->rowCount(), count) << test.name;
+    for (int index = 0; index < count; ++index) {
+      EXPECT_EQ(combo.List(index), test.entries[index].text) << test.name;
+      EXPECT_EQ(combo.ItemData(index), test.entries[index].data) << test.name;
+    }
+    EXPECT_EQ(combo.ListIndex(), count > 0 ? test.index : -1) << test.name;
+    EXPECT_EQ(combo.currentText(), combo.Text()) << test.name;
+    EXPECT_EQ(paints.count > 0, test.painted) << test.name;
+  }
+  EXPECT_EQ(form.TakeLog(), "");  // silent throughout
 }
 
 TEST_F(Forms, AShrinkableLabelTakesTheSpareWidthOfItsRow) {

@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <list>
 
 namespace lumivar {
@@ -108,9 +109,23 @@ void ComboEntries::Append(std::span<const Entry> entries) {
 }
 
 void ComboEntries::Replace(std::span<const Entry> entries) {
-  beginResetModel();
-  entries_.assign(entries.begin(), entries.end());
-  endResetModel();
+  // A reset would have every combo box select and paint again, even where the entry shown stays.
+  const auto same = [](const Entry& one, const Entry& other) {
+    return one.data == other.data && one.icon.cacheKey() == other.icon.cacheKey() &&
+           one.text == other.text;
+  };
+  const int kept =
+      static_cast<int>(std::ranges::mismatch(entries_, entries, same).in1 - entries_.begin());
+  if (kept < rowCount()) {
+    beginRemoveRows({}, kept, rowCount() - 1);
+    entries_.erase(entries_.begin() + kept, entries_.end());
+    endRemoveRows();
+  }
+  if (kept < std::ssize(entries)) {
+    beginInsertRows({}, kept, static_cast<int>(entries.size()) - 1);
+    entries_.insert(entries_.end(), entries.begin() + kept, entries.end());
+    endInsertRows();
+  }
 }
 
 int ComboEntries::Find(int data) const {
@@ -219,10 +234,10 @@ void ComboBox::AddItems(std::span<const Entry> entries) {
   });
 }
 
-void ComboBox::ReplaceItems(std::span<const Entry> entries) {
+void ComboBox::ReplaceItems(std::span<const Entry> entries, int index) {
   Quietly([&] {
     entries_.Replace(entries);
-    setCurrentIndex(-1);  // Qt selects the first entry by itself
+    setCurrentIndex(index);  // also after Qt has selected the first entry of a list that was empty
   });
 }
 

@@ -54,7 +54,9 @@ class ComboEntries final : public QAbstractListModel {
 
   /// At the end, announced to the views once for them all.
   void Append(std::span<const Entry> entries);
-  /// In the place of all that there were, announced as one change.
+  /// In the place of all that there were. The entries at the start that stay as they were are
+  /// left in place, and only those after them are announced as removed and inserted: a view that
+  /// shows one of the kept entries has nothing to show again.
   void Replace(std::span<const Entry> entries);
   const Entry& At(int row) const { return entries_[row]; }
   int Find(int data) const;
@@ -84,8 +86,9 @@ class ComboBox : public ControlOf<QComboBox>, public ListControl {
   void AddItem(const QString& text, int data = 0) override;
   /// As AddItem for each, at once: for a long list, or many lists filled together.
   void AddItems(std::span<const Entry> entries);
-  /// As Clear and then AddItems, at once.
-  void ReplaceItems(std::span<const Entry> entries);
+  /// As Clear, AddItems and SetListIndex(`index`), at once and silently. Where the list shows an
+  /// entry that stays as it was, in the same place, it goes on showing it and is not painted again.
+  void ReplaceItems(std::span<const Entry> entries, int index = -1);
   int IndexOfData(int data) const override;
   int ListCount() const override { return count(); }
   int ListIndex() const override { return currentIndex(); }

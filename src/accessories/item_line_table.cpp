@@ -8,6 +8,15 @@ MaterialLine ItemLineOf(const Record& record, int line) {
   return UnpackMaterialLine(record.ValueIfAny(ItemLineColumn(line)).ToText());
 }
 
+QString LineText(const TextBox& box) {
+  const QString text = Trim(box.Text());
+  if (text.contains(u'@')) {
+    throw Error("The field «%1» cannot hold «@», which fills up the texts of an item line.",
+                {box.FieldName()});
+  }
+  return text;
+}
+
 ItemLineTable::ItemLineTable(int lines)
     : Text2(AddArray<TextBox>("Text2", lines, "", MaterialLine::kDescriptionWidth)),
       Text3(AddArray<TextBox>("Text3", lines, "", MaterialLine::kCodeWidth)),
@@ -39,9 +48,9 @@ void ItemLineTable::StoreIn(Record& record) const {
 
 MaterialLine ItemLineTable::Line(int index) const {
   const TextBox& pieces = Text5[index];  // half a piece rounds up, as in every packed number
-  return {.description = Trim(Text2[index].Text()),
-          .code = Trim(Text3[index].Text()),
-          .store_code = Trim(Text4[index].Text()),
+  return {.description = LineText(Text2[index]),
+          .code = LineText(Text3[index]),
+          .store_code = LineText(Text4[index]),
           .price = static_cast<float>(Text6[index].Number()),
           .quantity = RequireInteger(Format(pieces.Number(), "0"), pieces.FieldName())};
 }

@@ -9,6 +9,10 @@ namespace lumivar {
 /// column.
 MaterialLine ItemLineOf(const Record& record, int line);
 
+/// The box's trimmed text for a text of an item line. An "@" is refused: the line fills its texts
+/// up with it, and every reader drops each one, so the text would read back without it.
+QString LineText(const TextBox& box);
+
 /// The items that an accessory or an offer material contains: a row of boxes for each of the
 /// record's first item lines (`YLIKO1` on), under column heads.
 class ItemLineTable : public Panel {

@@ -163,6 +163,9 @@ TEST_F(AccessoryEditing, RefusesWhatDoesNotFitAndWritesNothing) {
       {"Text6(2)", "10000", "«3 / Price» takes values from 0 to 9999,99"},
       {"Text5(0)", "-1", "«1 / Pieces» takes values"},
       {"Text6(7)", "10000", "«Black / Price» takes values"},
+      // Every reader drops the "@" that fill the line's texts up, and so these too.
+      {"Text2(0)", "a@b", "«1 / Description» cannot hold «@»"},
+      {"Text3(7)", "B@K", "«Black / Code» cannot hold «@»"},
   };
   for (const auto& [box, text, message] : kCases) {
     Type(box, text);
@@ -175,6 +178,25 @@ TEST_F(AccessoryEditing, RefusesWhatDoesNotFitAndWritesNothing) {
   Click("Command3");
   EXPECT_TRUE(IsShown("Frame1"));
   ExpectStored(id, {{"Perigrafi", ""}});
+}
+
+// A variant is stored twice, and shown again from its line, which keeps cents.
+TEST_F(AccessoryEditing, StoresAVariantsPriceAsItsLineKeepsIt) {
+  const int id = AddAccessory(1, "A");
+  Edit();
+  Type("Text6(7)", "12,345");
+  Type("Text6(6)", "0,004");
+  for (const char* pass : {"typed", "shown again"}) {
+    SCOPED_TRACE(pass);
+    Click("Command7");
+    ExpectStored(id, {{"Axia2", "12,35"},
+                      {"YLIKO8", Line("0", "", "", "0012,35000000000")},
+                      {"Axia3", "0"},
+                      {"YLIKO7", Line()}});
+    Click("Command4");
+    Click("Command1");
+  }
+  EXPECT_EQ(TextOf("Text6(7)"), "12,35");
 }
 
 TEST_F(AccessoryEditing, WarnsOfAListedCodeButLetsItBeSaved) {

@@ -204,7 +204,9 @@ TEST_F(OfferScreen, ARefusedSaveWritesNothingAndStaysOpen) {
   const std::tuple<const char*, const char*, const char*> refusals[] = {
       {kPrice, "dear", "«Price» needs a number"},
       {"Text1(3)", "1,2,3", "«Deduction» needs a number"},
-      {"Text6(0)", "10000", "takes values from"}};
+      {"Text6(0)", "10000", "takes values from"},
+      // Every reader drops the "@" that fill the line's texts up, and so this one too.
+      {"Text3(7)", "A@B", "«8 / Code» cannot hold «@»"}};
   for (const auto& [box, typed, message] : refusals) {
     Type(box, typed);
     ExpectMessage(message);

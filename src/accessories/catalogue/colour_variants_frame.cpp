@@ -46,22 +46,28 @@ void ColourVariantsFrame::Show(const Record& accessory) {
 void ColourVariantsFrame::StoreIn(Record& accessory) const {
   for (const Variant& variant : variants_) {
     const TextBox& price = Text6[variant.line];
+    // The line's code, store code and price are what the editor shows again, and so what the
+    // variant's own columns must hold too.
+    const QString code = LineText(Text3[variant.line]);
+    const QString store_code = LineText(Text4[variant.line]);
     Store(accessory["Kodikos" + variant.suffix], Text3[variant.line]);
     Store(accessory["Store" + variant.suffix], Text4[variant.line]);
-    Store(accessory["Axia" + variant.suffix], price);
     accessory["NomID" + variant.suffix] = variant.currency.SelectedData();
     accessory["EkpID" + variant.suffix] = variant.discount.SelectedData();
     // The black line's description is the colour flag, "1" or "0" as the box shows it, even
     // where an imported row or a new accessory left it empty.
     const QString description = variant.line == kBlackVariantLine ? NumberText(Check3.Value())
                                                                   : variant.carried.description;
-    accessory[ItemLineColumn(variant.line)] =
-        PackMaterialLine({.description = description,
-                          .code = Trim(Text3[variant.line].Text()),
-                          .store_code = Trim(Text4[variant.line].Text()),
-                          .price = static_cast<float>(price.Number()),
-                          .quantity = variant.carried.quantity},
-                         {.price = price.FieldName()});
+    const QString line = PackMaterialLine({.description = description,
+                                           .code = code,
+                                           .store_code = store_code,
+                                           .price = static_cast<float>(price.Number()),
+                                           .quantity = variant.carried.quantity},
+                                          {.price = price.FieldName()});
+    accessory[ItemLineColumn(variant.line)] = line;
+    // As the line keeps it, in cents: 12,345 would be 12,35 there and 12,345 here until the next
+    // save, which writes back what the line shows.
+    accessory["Axia" + variant.suffix] = UnpackMaterialLine(line).price;
   }
 }
 

@@ -106,9 +106,7 @@ int ColumnHeaded(const QString& grid, const QString& heading) {
   throw DriverError(grid + " has no column «" + heading + "»");
 }
 
-bool IsTicked(const QString& list, int index) {
-  return Find<ListBox>(list).item(index)->checkState() == Qt::Checked;
-}
+bool IsTicked(const QString& list, int index) { return Find<ListBox>(list).Ticked(index); }
 
 // The README's "first ten minutes", step for step and by the captions that it names: what one
 // screen stores, the next must find.

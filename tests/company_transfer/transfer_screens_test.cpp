@@ -104,7 +104,8 @@ TEST_F(TransferScreens, TheListsBrowseTheDiskAndNextNeedsAFileAndAWork) {
 
   FolderList& folders = Find<FolderList>("Dir1");
   const int open = folders.ListIndex();
-  DoubleClickAt(*folders.viewport(), folders.visualItemRect(folders.item(open + 1)).center());
+  DoubleClickAt(*folders.viewport(),
+                folders.visualRect(folders.model()->index(open + 1, 0)).center());
   EXPECT_THAT(Entries("File1"), ElementsAre("Gamma.mdb"));
   EXPECT_FALSE(IsShown("Command1(0)"));  // the chosen file is not in this folder
   EXPECT_EQ(TextOf("Label1(3)"), ".");

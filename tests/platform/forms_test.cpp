@@ -102,6 +102,38 @@ TEST_F(Forms, AValueSetFromCodeRaisesItsEventOnceAndFillingIsSilent) {
   EXPECT_EQ(form.TakeLog(), "");
 }
 
+TEST_F(Forms, AListBoxKeepsEachEntrysDataTickAndPlaceThroughChanges) {
+  ListBox& list = form.List;
+  std::vector<int> ticked_by_user;
+  list.TickedByUser += [&](int index) { ticked_by_user.push_back(index); };
+  list.AddItem("d", 'd', true);
+  const std::vector<ListBox::Entry> more = {{"e", 'e'}, {"f", 'f'}};
+  list.AddItems(more);
+  list.SetListIndex(3);
+  list.RemoveItem(1);  // before the selected entry, which moves up with it
+  EXPECT_EQ(list.ListIndex(), 2);
+  EXPECT_EQ(list.Text(), "d");
+  EXPECT_EQ(list.TickedData(), std::vector<int>{'d'});
+  list.RemoveItem(2);
+  list.RemoveItem(7);
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(list.IndexOfData('f'), 3);
+  EXPECT_EQ(form.TakeLog(), "List");
+
+  list.SetListIndex(3);
+  list.SetFocus();
+  Press(Qt::Key_Space);
+  list.SetTicked(9, true);
+  EXPECT_EQ(list.TickedData(), std::vector<int>{'f'});
+  EXPECT_EQ(ticked_by_user, std::vector<int>{3});
+  EXPECT_EQ(form.TakeLog(), "List, LostFocus, List");
+
+  ListBox plain;  // has no check boxes to tick
+  plain.AddItem("a", 1, true);
+  plain.SetTicked(0, true);
+  EXPECT_FALSE(plain.Ticked(0));
+}
+
 TEST_F(Forms, OptionsGroupByContainerAndMayHaveNoneChosen) {
   for (const char* name : {"Option(0)", "Option(5)", "Option(5)", "Option(1)"}) Click(name);
   EXPECT_FALSE(form.Option[0].Value());

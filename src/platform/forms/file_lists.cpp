@@ -80,8 +80,8 @@ void FolderList::Fill() {
 
 void FolderList::AddFolder(const QString& path, const QString& name, int depth, const QIcon& icon) {
   paths_ << path;
-  AddItem(QString(depth * kBlanksPerLevel, ' ') + name);
-  Quietly([&] { item(ListCount() - 1)->setIcon(icon); });
+  const Entry entry = {QString(depth * kBlanksPerLevel, ' ') + name, 0, icon};
+  AddItems({&entry, 1});
 }
 
 void FileList::SetPath(const QString& folder) {

@@ -1,6 +1,5 @@
 #include "platform/forms/lists.h"
 
-#include <QSignalBlocker>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -100,15 +99,16 @@ int ListControl::IndexOfData(int data) const {
   return -1;
 }
 
-void ComboEntries::Append(std::span<const Entry> entries) {
+void ListEntries::Append(std::span<const Entry> entries, bool ticked) {
   if (entries.empty()) return;
   const int first = rowCount();
   beginInsertRows({}, first, first + static_cast<int>(entries.size()) - 1);
   entries_.insert(entries_.end(), entries.begin(), entries.end());
+  ticks_.resize(entries_.size(), ticked_ && ticked);
   endInsertRows();
 }
 
-void ComboEntries::Replace(std::span<const Entry> entries) {
+void ListEntries::Replace(std::span<const Entry> entries) {
   // A reset would have every combo box select and paint again, even where the entry shown stays.
   const auto same = [](const Entry& one, const Entry& other) {
     return one.data == other.data && one.icon.cacheKey() == other.icon.cacheKey() &&
@@ -119,25 +119,34 @@ void ComboEntries::Replace(std::span<const Entry> entries) {
   if (kept < rowCount()) {
     beginRemoveRows({}, kept, rowCount() - 1);
     entries_.erase(entries_.begin() + kept, entries_.end());
+    ticks_.resize(kept);
     endRemoveRows();
   }
   if (kept < std::ssize(entries)) {
     beginInsertRows({}, kept, static_cast<int>(entries.size()) - 1);
     entries_.insert(entries_.end(), entries.begin() + kept, entries.end());
+    ticks_.resize(entries_.size(), 0);
     endInsertRows();
   }
 }
 
-int ComboEntries::Find(int data) const {
+void ListEntries::Clear() {
+  beginResetModel();
+  entries_.clear();
+  ticks_.clear();
+  endResetModel();
+}
+
+int ListEntries::Find(int data) const {
   const auto found = std::ranges::find(entries_, data, &Entry::data);
   return found == entries_.end() ? -1 : static_cast<int>(found - entries_.begin());
 }
 
-int ComboEntries::rowCount(const QModelIndex& parent) const {
+int ListEntries::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(entries_.size());
 }
 
-QVariant ComboEntries::data(const QModelIndex& index, int role) const {
+QVariant ListEntries::data(const QModelIndex& index, int role) const {
   // The combo box asks for its current entry also when there is none.
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const Entry& entry = entries_[index.row()];
@@ -149,12 +158,14 @@ QVariant ComboEntries::data(const QModelIndex& index, int role) const {
       return entry.data;
     case Qt::DecorationRole:
       return entry.icon.isNull() ? QVariant() : entry.icon;
+    case Qt::CheckStateRole:
+      return ticked_ ? QVariant(Ticked(index.row()) ? Qt::Checked : Qt::Unchecked) : QVariant();
     default:
       return {};
   }
 }
 
-bool ComboEntries::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool ListEntries::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || index.row() >= rowCount()) return false;
   Entry& entry = entries_[index.row()];
   switch (role) {
@@ -168,6 +179,12 @@ bool ComboEntries::setData(const QModelIndex& index, const QVariant& value, int 
     case Qt::DecorationRole:
       entry.icon = value.value<QIcon>();
       break;
+    case Qt::CheckStateRole: {
+      if (!ticked_) return false;
+      const char ticked = value.toInt() == Qt::Checked;
+      if (std::exchange(ticks_[index.row()], ticked) == ticked) return true;
+      break;
+    }
     default:
       return false;
   }
@@ -175,22 +192,26 @@ bool ComboEntries::setData(const QModelIndex& index, const QVariant& value, int 
   return true;
 }
 
-Qt::ItemFlags ComboEntries::flags(const QModelIndex& index) const {
-  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+Qt::ItemFlags ListEntries::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  return ticked_ ? flags | Qt::ItemIsUserCheckable : flags;
 }
 
-bool ComboEntries::insertRows(int row, int count, const QModelIndex& parent) {
+bool ListEntries::insertRows(int row, int count, const QModelIndex& parent) {
   if (parent.isValid() || row < 0 || row > rowCount() || count <= 0) return false;
   beginInsertRows({}, row, row + count - 1);
   entries_.insert(entries_.begin() + row, count, Entry());
+  ticks_.insert(ticks_.begin() + row, count, 0);
   endInsertRows();
   return true;
 }
 
-bool ComboEntries::removeRows(int row, int count, const QModelIndex& parent) {
+bool ListEntries::removeRows(int row, int count, const QModelIndex& parent) {
   if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) return false;
   beginRemoveRows({}, row, row + count - 1);
   entries_.erase(entries_.begin() + row, entries_.begin() + row + count);
+  ticks_.erase(ticks_.begin() + row, ticks_.begin() + row + count);
   endRemoveRows();
   return true;
 }
@@ -284,78 +305,73 @@ void ComboBox::wheelEvent(QWheelEvent* event) {
   hasFocus() ? QComboBox::wheelEvent(event) : event->ignore();
 }
 
-ListBox::ListBox(Style style) : style_(style) {
+ListBox::ListBox(Style style) : entries_(*new ListEntries(this, style == kTicked)) {
+  setModel(&entries_);
   setUniformItemSizes(true);
   setItemDelegate(new RoomyEntries(this));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* entry) {
-    if (IsQuiet()) return;
-    const int index = row(entry);
-    RaiseGuarded(Click);
-    RaiseGuarded(TickedByUser, index);
-  });
+  // The model hears of a tick that is not set from code only from the view, so from the user.
+  connect(&entries_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& entry, const QModelIndex&, const QList<int>& roles) {
+            if (IsQuiet() || !roles.contains(Qt::CheckStateRole)) return;
+            RaiseGuarded(Click);
+            RaiseGuarded(TickedByUser, entry.row());
+          });
 }
 
 void ListBox::Clear() {
-  Quietly([&] { clear(); });
+  Quietly([&] {
+    selectionModel()->clear();
+    entries_.Clear();
+  });
 }
 
 void ListBox::AddItem(const QString& text, int data, bool ticked) {
-  auto* entry = new QListWidgetItem(text);
-  entry->setData(Qt::UserRole, data);
-  if (style_ == kTicked) entry->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-  Quietly([&] { addItem(entry); });
+  const Entry entry = {text, data};
+  Quietly([&] { entries_.Append({&entry, 1}, ticked); });
 }
 
 void ListBox::AddItems(std::span<const Entry> entries) {
-  const int first = count();
-  QStringList texts;
-  texts.reserve(std::ssize(entries));
-  for (const Entry& entry : entries) texts << entry.text;
-  Quietly([&] {
-    insertItems(first, texts);  // announced to the view once for them all
-    // The view shows neither the data nor, before it is painted, the ticks: it hears of none.
-    const QSignalBlocker unheard(model());
-    for (int index = 0; index < std::ssize(entries); ++index) {
-      QListWidgetItem& entry = *item(first + index);
-      entry.setData(Qt::UserRole, entries[index].data);
-      if (style_ == kTicked) entry.setCheckState(Qt::Unchecked);
-    }
-  });
-  viewport()->update();
+  Quietly([&] { entries_.Append(entries); });
 }
 
 void ListBox::RemoveItem(int index) {
+  if (!Names(index)) return;
   Quietly([&] {
-    if (index == ListIndex()) setCurrentRow(-1);
-    delete takeItem(index);
+    if (index == ListIndex())
+      selectionModel()->setCurrentIndex({}, QItemSelectionModel::ClearAndSelect);
+    entries_.removeRows(index, 1, {});
   });
 }
 
 void ListBox::SetListIndex(int index) {
   const int before = ListIndex();
-  Quietly([&] { setCurrentRow(index, QItemSelectionModel::ClearAndSelect); });
+  Quietly([&] {
+    selectionModel()->setCurrentIndex(entries_.index(index), QItemSelectionModel::ClearAndSelect);
+  });
   if (ListIndex() != before) Raise(Click);
 }
 
-QString ListBox::List(int index) const { return item(index) ? item(index)->text() : QString(); }
+QString ListBox::List(int index) const {
+  return Names(index) ? entries_.At(index).text : QString();
+}
 
 void ListBox::SetList(int index, const QString& text) {
-  if (item(index)) Quietly([&] { item(index)->setText(text); });
+  if (Names(index))
+    Quietly([&] { entries_.setData(entries_.index(index), text, Qt::DisplayRole); });
 }
 
-int ListBox::ItemData(int index) const {
-  return item(index) ? item(index)->data(Qt::UserRole).toInt() : 0;
-}
+int ListBox::ItemData(int index) const { return Names(index) ? entries_.At(index).data : 0; }
 
-bool ListBox::Ticked(int index) const {
-  return item(index) && item(index)->checkState() == Qt::Checked;
-}
+bool ListBox::Ticked(int index) const { return Names(index) && entries_.Ticked(index); }
 
 void ListBox::SetTicked(int index, bool ticked) {
-  if (!item(index) || ticked == Ticked(index)) return;
-  Quietly([&] { item(index)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked); });
-  Raise(Click);
+  if (!Names(index) || ticked == Ticked(index)) return;
+  Quietly([&] {
+    entries_.setData(entries_.index(index), ticked ? Qt::Checked : Qt::Unchecked,
+                     Qt::CheckStateRole);
+  });
+  if (Ticked(index) == ticked) Raise(Click);  // a list without check boxes keeps none
 }
 
 std::vector<int> ListBox::TickedData() const {
@@ -369,11 +385,11 @@ std::vector<int> ListBox::TickedData() const {
 void ListBox::mousePressEvent(QMouseEvent* event) {
   // Qt leaves the selection alone on a check box, but a tick belongs to the selected entry.
   if (const QModelIndex entry = indexAt(event->pos()); entry.isValid()) setCurrentIndex(entry);
-  QListWidget::mousePressEvent(event);
+  QListView::mousePressEvent(event);
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {
-  QAbstractScrollArea::focusInEvent(event);  // QListWidget would make its first entry current
+  QAbstractScrollArea::focusInEvent(event);  // Qt's item view would make its first entry current
   viewport()->update();
 }
 
@@ -384,7 +400,7 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
 }
 
 void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  QListWidget::currentChanged(current, previous);
+  QListView::currentChanged(current, previous);
   if (!IsQuiet()) RaiseGuarded(Click);
 }
 

@@ -3,7 +3,7 @@
 #include <QAbstractListModel>
 #include <QComboBox>
 #include <QIcon>
-#include <QListWidget>
+#include <QListView>
 #include <span>
 #include <vector>
 
@@ -39,10 +39,10 @@ class ListControl {
   ~ListControl() = default;
 };
 
-/// The entries of a combo box, each a text, a number and perhaps an icon, held as plainly as Qt
-/// allows: a screen that fills many lists at once would otherwise pay for an item object, and for
-/// a round of signals, for each entry.
-class ComboEntries final : public QAbstractListModel {
+/// The entries of a combo box or list box, each a text, a number, perhaps an icon and, in a ticked
+/// list, a tick; held as plainly as Qt allows: a screen that fills many lists at once, or one long
+/// one, would otherwise pay for an item object, and for a round of signals, for each entry.
+class ListEntries final : public QAbstractListModel {
  public:
   struct Entry {
     QString text;
@@ -50,16 +50,21 @@ class ComboEntries final : public QAbstractListModel {
     QIcon icon;
   };
 
-  using QAbstractListModel::QAbstractListModel;
+  /// With `ticked`, every entry has a check box, unticked unless it is added ticked.
+  explicit ListEntries(QObject* parent, bool ticked = false)
+      : QAbstractListModel(parent), ticked_(ticked) {}
 
   /// At the end, announced to the views once for them all.
-  void Append(std::span<const Entry> entries);
+  void Append(std::span<const Entry> entries, bool ticked = false);
   /// In the place of all that there were. The entries at the start that stay as they were are
-  /// left in place, and only those after them are announced as removed and inserted: a view that
-  /// shows one of the kept entries has nothing to show again.
+  /// left in place, ticks and all, and only those after them are announced as removed and
+  /// inserted, unticked: a view that shows one of the kept entries has nothing to show again.
   void Replace(std::span<const Entry> entries);
+  /// Announced as one change.
+  void Clear();
   const Entry& At(int row) const { return entries_[row]; }
   int Find(int data) const;
+  bool Ticked(int row) const { return ticks_[row] != 0; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -69,13 +74,15 @@ class ComboEntries final : public QAbstractListModel {
   bool removeRows(int row, int count, const QModelIndex& parent) override;
 
  private:
+  bool ticked_;
   std::vector<Entry> entries_;
+  std::vector<char> ticks_;  // one for each entry; all 0 in a list without check boxes
 };
 
 /// A drop-down list.
 class ComboBox : public ControlOf<QComboBox>, public ListControl {
  public:
-  using Entry = ComboEntries::Entry;
+  using Entry = ListEntries::Entry;
 
   ComboBox();
 
@@ -104,11 +111,12 @@ class ComboBox : public ControlOf<QComboBox>, public ListControl {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  ComboEntries& entries_ = *new ComboEntries(this);  // Qt deletes the combo box's children after it
+  ListEntries& entries_ = *new ListEntries(this);  // Qt deletes the combo box's children after it
   bool change_reported_ = false;
 };
 
-class ListBox : public ScrollingControlOf<QListWidget>, public ListControl {
+/// A list of entries, all shown at once, with a scroll bar where there are many.
+class ListBox : public ScrollingControlOf<QListView>, public ListControl {
  public:
   /// In a ticked list every entry has a check box; it also serves for choosing several entries.
   enum Style { kPlain, kTicked };
@@ -120,16 +128,18 @@ class ListBox : public ScrollingControlOf<QListWidget>, public ListControl {
   void Clear() override;
   void AddItem(const QString& text, int data = 0) override { AddItem(text, data, false); }
   void AddItem(const QString& text, int data, bool ticked);
-  using Entry = ComboEntries::Entry;
+  using Entry = ListEntries::Entry;
   /// As AddItem for each, unticked, at once: for a long list.
   void AddItems(std::span<const Entry> entries);
+  /// Does nothing for an index that names no entry.
   void RemoveItem(int index);
-  int ListCount() const override { return count(); }
-  int ListIndex() const override { return currentRow(); }
+  int ListCount() const override { return entries_.rowCount(); }
+  int ListIndex() const override { return currentIndex().row(); }
   void SetListIndex(int index) override;
   QString List(int index) const override;
   void SetList(int index, const QString& text) override;
   int ItemData(int index) const override;
+  int IndexOfData(int data) const override { return entries_.Find(data); }
 
   /// A changed tick raises Click and leaves the selection where it is.
   bool Ticked(int index) const;
@@ -149,7 +159,9 @@ class ListBox : public ScrollingControlOf<QListWidget>, public ListControl {
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
-  Style style_;
+  bool Names(int index) const { return index >= 0 && index < ListCount(); }
+
+  ListEntries& entries_;  // Qt deletes the list's children after it
 };
 
 }  // namespace lumivar

@@ -361,6 +361,60 @@ TEST_F(Forms, TheGridPaintsItsCellsAsQtWould) {
   EXPECT_TRUE(picture_by(ours) == picture_by(qts));
 }
 
+/// Qt's own painting of entries, as high as those of another delegate.
+class QtsEntries : public QStyledItemDelegate {
+ public:
+  explicit QtsEntries(const QAbstractItemDelegate& sized_as) : sized_as_(sized_as) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return sized_as_.sizeHint(option, index);
+  }
+
+ private:
+  const QAbstractItemDelegate& sized_as_;
+};
+
+TEST_F(Forms, AListBoxPaintsItsEntriesAsQtWould) {
+  QPixmap square(16, 16);
+  square.fill(Qt::darkGreen);
+  const QIcon icon(square);
+  std::vector<ListBox::Entry> entries;
+  for (int entry = 1; entry <= 30; ++entry) {
+    entries.push_back({"Κάσα " + NumberText(entry), entry, entry % 3 == 0 ? icon : QIcon()});
+  }
+  entries[1].text = "far too long a text for the room of its list";
+  entries[4].text = "";
+  for (const ListBox::Style style : {ListBox::kTicked, ListBox::kPlain}) {
+    ListBox list(style);
+    list.AddItems(entries);
+    list.SetTicked(2, true);
+    list.resize(170, 200);
+    list.show();
+    QAbstractItemDelegate* const ours = list.itemDelegate();
+    QtsEntries qts(*ours);
+    const auto picture_by = [&](QAbstractItemDelegate* delegate) {
+      list.setItemDelegate(delegate);
+      Settle();
+      return list.grab().toImage();
+    };
+    // Twice over, the second time from the texts kept.
+    for (int round = 0; round < 2; ++round) {
+      for (const bool enabled : {true, false}) {
+        list.SetEnabled(enabled);
+        for (const int top : {0, 12}) {
+          list.verticalScrollBar()->setValue(top);
+          for (const bool focused : {false, true}) {
+            list.SetListIndex(focused ? top + 2 : -1);
+            focused ? list.SetFocus() : list.clearFocus();
+            EXPECT_TRUE(picture_by(ours) == picture_by(&qts))
+                << style << ' ' << enabled << ' ' << top << ' ' << focused;
+          }
+        }
+      }
+    }
+    list.setItemDelegate(ours);
+  }
+}
+
 /// A QTableView on Qt's own model and delegate, set up as a grid is, with the same texts and looks.
 class QtsTable : public QTableView {
  public:

@@ -1,6 +1,5 @@
 #include "platform/forms/grid.h"
 
-#include <QCache>
 #include <QHeaderView>
 #include <QInputEvent>
 #include <QPaintEngine>
@@ -9,9 +8,10 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
 #include <map>
 #include <tuple>
+
+#include "platform/forms/item_texts.h"
 
 namespace lumivar {
 namespace {
@@ -35,40 +35,6 @@ class CellPainter : public QStyledItemDelegate {
   }
 
  private:
-  /// Texts laid out on one line, kept for the paintings that follow: a list shows the same texts
-  /// again whenever it is filled again after a change, or shown again after another choice, or
-  /// uncovered, and laying a text out takes longer than drawing it. A few pages of texts are kept.
-  class LaidOutTexts {
-   public:
-    const QTextLayout& Of(const QString& text, const QFont& font, Qt::Alignment alignment,
-                          int width) const {
-      Key key{text, font, alignment.toInt(), width};
-      if (const QTextLayout* kept = layouts_.object(key)) return *kept;
-      auto* layout = new QTextLayout(text, font);
-      layout->setCacheEnabled(true);  // or drawing would shape the text again
-      layout->setTextOption(QTextOption(alignment));
-      layout->beginLayout();
-      layout->createLine().setLineWidth(width);
-      layout->endLayout();
-      layouts_.insert(std::move(key), layout);
-      return *layout;
-    }
-
-   private:
-    static constexpr int kKept = 600;
-    struct Key {
-      QString text;
-      QFont font;
-      Qt::Alignment::Int alignment;
-      int width;
-      bool operator==(const Key&) const = default;
-      friend size_t qHash(const Key& key, size_t seed) {
-        return qHashMulti(seed, key.text, key.alignment, key.width);
-      }
-    };
-    mutable QCache<Key, QTextLayout> layouts_{kKept};
-  };
-
   /// False, with nothing painted, for a text that does not fit on one line.
   bool PaintPlain(QPainter& painter, const QStyleOptionViewItem& cell,
                   const QModelIndex& index) const {
@@ -87,21 +53,18 @@ class CellPainter : public QStyledItemDelegate {
     const QRect room = cell.rect.adjusted(margin, 0, -margin, 0);
     const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
     if (!text.isEmpty()) {
-      line = texts_.Of(text, font, alignment, room.width()).lineAt(0);
-      const bool fits = line.textLength() == text.size() && !text.contains('\n') &&
-                        line.naturalTextWidth() <= room.width() && line.height() <= room.height();
-      if (!fits) return false;
+      line = texts_.Fitting(text, font, alignment, room);
+      if (!line.isValid()) return false;
     }
 
     if (back.isValid()) painter.fillRect(cell.rect, qvariant_cast<QBrush>(back));
     if (text.isEmpty()) return true;
-    const QSize size(room.width(), qRound(line.height()));
     painter.setPen(fore);
-    line.draw(&painter, QStyle::alignedRect(cell.direction, alignment, size, room).topLeft());
+    ItemTexts::Draw(painter, line, cell.direction, alignment, room);
     return true;
   }
 
-  LaidOutTexts texts_;
+  ItemTexts texts_{600};  // a few pages
 };
 
 /// The heading, which can also show a picture in the middle of a cell, as the trade's pictograms

@@ -1,5 +1,6 @@
 #include "platform/forms/lists.h"
 
+#include <QApplication>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -7,16 +8,98 @@
 #include <algorithm>
 #include <list>
 
+#include "platform/forms/item_texts.h"
+
 namespace lumivar {
 namespace {
 
-/// Qt sets the entries of a list as close as lines of text, which makes them hard to hit.
-class RoomyEntries : public QStyledItemDelegate {
+/// Paints a list box's entries. Qt sets them as close as lines of text, which makes them hard to
+/// hit, and its style lays each text out four times over for every painting. An entry that is
+/// neither highlighted nor cut short is painted here as the style would paint it, its check box
+/// and icon by the style, with its text laid out once and kept.
+class EntryPainter : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 4);
   }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem entry = option;
+    initStyleOption(&entry, index);
+    if (!PaintPlain(*painter, entry)) QStyledItemDelegate::paint(painter, option, index);
+  }
+
+ private:
+  /// False, with nothing painted, for an entry that the style paints otherwise than here.
+  bool PaintPlain(QPainter& painter, const QStyleOptionViewItem& entry) const {
+    constexpr auto kHighlighted =
+        QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
+    constexpr auto kOtherLooks = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::Alternate;
+    if (entry.state & kHighlighted || entry.features & kOtherLooks || entry.text.isEmpty() ||
+        entry.backgroundBrush.style() != Qt::NoBrush || entry.direction != Qt::LeftToRight ||
+        entry.decorationPosition != QStyleOptionViewItem::Left) {
+      return false;
+    }
+    const QWidget* widget = entry.widget;
+    const QStyle& style = widget ? *widget->style() : *QApplication::style();
+
+    // Side by side as the style sets them: the check box, the icon, and the text in the rest,
+    // each centred in a column of its own with a margin on either side.
+    const QRect& whole = entry.rect;
+    const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, &entry, widget) + 1;
+    const auto column = [&](int left, QSize size, Qt::Alignment alignment, QRect& place) {
+      const QRect room(left, whole.top(), size.width() + 2 * margin, whole.height());
+      place = QStyle::alignedRect(entry.direction, alignment, size, room);
+      return room.right() + 1;
+    };
+    int left = whole.left();
+    QRect check;
+    if (entry.features & QStyleOptionViewItem::HasCheckIndicator) {
+      const QSize box(style.pixelMetric(QStyle::PM_IndicatorWidth, &entry, widget),
+                      style.pixelMetric(QStyle::PM_IndicatorHeight, &entry, widget));
+      left = column(left, box, Qt::AlignCenter, check);
+    }
+    QRect icon;
+    if (entry.features & QStyleOptionViewItem::HasDecoration) {
+      left = column(left, entry.decorationSize, entry.decorationAlignment, icon);
+    }
+    const QRect room(left + margin, whole.top(), whole.right() + 1 - margin - left - margin,
+                     whole.height());
+    const QTextLine line = texts_.Fitting(entry.text, entry.font, entry.displayAlignment, room);
+    if (!line.isValid()) return false;  // the style cuts it short
+
+    painter.save();
+    painter.setClipRect(whole);
+    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &entry, &painter, widget);
+    if (!check.isNull()) {
+      QStyleOptionViewItem box = entry;
+      box.rect = check;
+      box.state |= entry.checkState == Qt::Checked            ? QStyle::State_On
+                   : entry.checkState == Qt::PartiallyChecked ? QStyle::State_NoChange
+                                                              : QStyle::State_Off;
+      style.drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, &painter, widget);
+    }
+    if (!icon.isNull()) {
+      const QIcon::Mode mode =
+          entry.state & QStyle::State_Enabled ? QIcon::Normal : QIcon::Disabled;
+      const QIcon::State open = entry.state & QStyle::State_Open ? QIcon::On : QIcon::Off;
+      entry.icon.paint(&painter, icon, entry.decorationAlignment, mode, open);
+    }
+    QPalette::ColorGroup colours =
+        entry.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (colours == QPalette::Normal && !(entry.state & QStyle::State_Active)) {
+      colours = QPalette::Inactive;
+    }
+    painter.setPen(entry.palette.color(colours, QPalette::Text));
+    ItemTexts::Draw(painter, line, entry.direction, entry.displayAlignment, room);
+    painter.restore();
+    return true;
+  }
+
+  ItemTexts texts_{200};  // some pages: a list box is seldom long and high at once
 };
 
 /// The faces of closed combo boxes, without their texts, as the style drew them. The style would
@@ -308,7 +391,7 @@ void ComboBox::wheelEvent(QWheelEvent* event) {
 ListBox::ListBox(Style style) : entries_(*new ListEntries(this, style == kTicked)) {
   setModel(&entries_);
   setUniformItemSizes(true);
-  setItemDelegate(new RoomyEntries(this));
+  setItemDelegate(new EntryPainter(this));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The model hears of a tick that is not set from code only from the view, so from the user.
   connect(&entries_, &QAbstractItemModel::dataChanged, this,

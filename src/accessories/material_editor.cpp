@@ -51,6 +51,8 @@ void MaterialEditor::OpenSelected() {
 void MaterialEditor::OpenNew(Record record) {
   edited_ = std::move(record);
   new_mode_ = true;
+  currency_.Forget();
+  discount_.Forget();
   for (const int box : {kCode, kDescription}) Text1[box].SetText({});
   for (const BoxColumn& entry : boxes_) {
     if (entry.is_number) Text1[entry.box].SetText(entry.box == kPrice ? "0,01" : "0");
@@ -80,8 +82,8 @@ void MaterialEditor::ShowRecord(const Record& record) {
   for (const auto& [box, column, is_number] : boxes_) {
     Text1[box].SetText(is_number ? NumberText(record.Number(column)) : record.Text(column));
   }
-  SelectByItemData(Combo1, record["NomID"]);
-  SelectByItemData(Combo2, record["EkpID"]);
+  currency_.ShowRate(record.Integer("NomID"));
+  discount_.ShowRate(record.Integer("EkpID"));
   Show(record);
 }
 
@@ -89,8 +91,8 @@ void MaterialEditor::Save() {
   if (!edited_ || Trim(Text1[kCode].Text()).isEmpty()) return Text1[kCode].SetFocus();
   Record record = *edited_;
   for (const BoxColumn& entry : boxes_) Store(record[entry.column], Text1[entry.box]);
-  record["NomID"] = Combo1.SelectedData();
-  record["EkpID"] = Combo2.SelectedData();
+  record["NomID"] = currency_.Id();
+  record["EkpID"] = discount_.Id();
   StoreIn(record);
   record.Update();
   edited_ = record;

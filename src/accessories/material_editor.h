@@ -51,6 +51,10 @@ class MaterialEditor : public Frame {
   ComboBox& Combo2 = Add<ComboBox>("Combo2");  // discount
 
  private:
+  // A rate that the lists do not offer is kept, not replaced by the first one.
+  StoredChoice currency_{Combo1};
+  StoredChoice discount_{Combo2};
+
   void Present(const QString& action);
   void Close();
   void Step(int direction);

@@ -199,6 +199,25 @@ TEST_F(AccessoryEditing, StoresAVariantsPriceAsItsLineKeepsIt) {
   EXPECT_EQ(TextOf("Text6(7)"), "12,35");
 }
 
+// As the other priced screens do, rather than price the accessory in the first currency.
+TEST_F(AccessoryEditing, KeepsTheRatesThatTheListsDoNotOfferUntilOthersArePicked) {
+  const int id = AddAccessory(1, "A", {{"NomID", 77}, {"EkpID2", 66}, {"NomID3", 55}});
+  Edit();
+  Click("Image1(0)");
+  for (const char* combo : {"Combo1", "Combo6", "Combo7"}) EXPECT_EQ(TextOf(combo), "") << combo;
+  Click("Command7");
+  ExpectStored(id, {{"NomID", "77"}, {"EkpID", "1"}, {"EkpID2", "66"}, {"NomID3", "55"}});
+  Choose("Combo1", "$");
+  Choose("Combo6", "10%");
+  Click("Command3");
+  ExpectStored(id, {{"NomID", "4"}, {"EkpID2", "7"}, {"NomID3", "55"}});
+
+  Click("Command2");  // shows and stores the first
+  Type("Text1(0)", "B");
+  Click("Command3");
+  ExpectStored(id + 1, {{"NomID", "4"}, {"EkpID2", "7"}, {"NomID3", "1"}});
+}
+
 TEST_F(AccessoryEditing, WarnsOfAListedCodeButLetsItBeSaved) {
   AddAccessory(1, "AB 1");
   AddAccessory(2, "CD");

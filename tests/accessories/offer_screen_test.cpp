@@ -156,26 +156,31 @@ TEST_F(OfferScreen, SavesToTheLoadedMaterialAfterApplyTookItOutOfTheList) {
   EXPECT_EQ(StoredRow(kTable, other).Text("Kodikos"), "B");
 }
 
-TEST_F(OfferScreen, KeepsADisabledSupplierUntilAnotherIsChosen) {
-  const int id = AddMaterial("A", 7, {{"ETAIRIESPRO", QString(99, '0')}});
+TEST_F(OfferScreen, KeepsADisabledSupplierAndACurrencyNotOfferedUntilOthersAreChosen) {
+  const int id = AddMaterial("A", 7, {{"ETAIRIESPRO", QString(99, '0')}, {"NomID", 77}});
   Open();
   Click("Command1");
   EXPECT_EQ(Find<ComboBox>("Combo3").ListIndex(), -1);
+  EXPECT_EQ(TextOf("Combo1"), "");
   Click("Label6");  // by the name of the supplier that is kept
   EXPECT_EQ(Ticks("List1"), std::vector({7}));
   Click("Command7");
   EXPECT_EQ(StoredRow(kTable, id).Integer("IDProm"), 7);
+  EXPECT_EQ(StoredRow(kTable, id).Integer("NomID"), 77);
 
   Click("Command4");
   Click("Command2");  // a new material shows what it is given
   EXPECT_EQ(TextOf("Combo3"), "Aegean");
+  EXPECT_EQ(TextOf("Combo1"), "€");
   Click("Command4");
 
   Click("Command1");
   EXPECT_EQ(TextOf("Combo3"), "");
   Choose("Combo3", "Boreas");
+  Choose("Combo1", "$");
   Click("Command7");
   EXPECT_EQ(StoredRow(kTable, id).Integer("IDProm"), 3);
+  EXPECT_EQ(StoredRow(kTable, id).Integer("NomID"), 4);
 }
 
 TEST_F(OfferScreen, StepsThroughTheListAndClosesOnAMaterialThatHasGone) {

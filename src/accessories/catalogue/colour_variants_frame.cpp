@@ -32,14 +32,18 @@ void ColourVariantsFrame::LoadRates() {
 }
 
 void ColourVariantsFrame::StartNew() {
-  for (Variant& variant : variants_) ShowLine(variant, {});
+  for (Variant& variant : variants_) {
+    ShowLine(variant, {});
+    variant.stored_currency.Forget();
+    variant.stored_discount.Forget();
+  }
 }
 
 void ColourVariantsFrame::Show(const Record& accessory) {
   for (Variant& variant : variants_) {
     ShowLine(variant, ItemLineOf(accessory, variant.line));
-    SelectByItemData(variant.currency, accessory["NomID" + variant.suffix]);
-    SelectByItemData(variant.discount, accessory["EkpID" + variant.suffix]);
+    variant.stored_currency.ShowRate(accessory.Integer("NomID" + variant.suffix));
+    variant.stored_discount.ShowRate(accessory.Integer("EkpID" + variant.suffix));
   }
 }
 
@@ -52,8 +56,8 @@ void ColourVariantsFrame::StoreIn(Record& accessory) const {
     const QString store_code = LineText(Text4[variant.line]);
     Store(accessory["Kodikos" + variant.suffix], Text3[variant.line]);
     Store(accessory["Store" + variant.suffix], Text4[variant.line]);
-    accessory["NomID" + variant.suffix] = variant.currency.SelectedData();
-    accessory["EkpID" + variant.suffix] = variant.discount.SelectedData();
+    accessory["NomID" + variant.suffix] = variant.stored_currency.Id();
+    accessory["EkpID" + variant.suffix] = variant.stored_discount.Id();
     // The black line's description is the colour flag, "1" or "0" as the box shows it, even
     // where an imported row or a new accessory left it empty.
     const QString description = variant.line == kBlackVariantLine ? NumberText(Check3.Value())

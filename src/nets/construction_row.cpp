@@ -14,12 +14,26 @@ namespace {
 /// Each with the entry for none first, as every list of the screen offers them.
 using Candidates = std::map<NetSource, std::vector<ComboBox::Entry>>;
 
+/// Whether a stored `seires` offers the profile in the series, as `substr(seires, series, 1) = '1'`
+/// would say, the flags counted by character: asked in SQL for each profile, it costs more than
+/// reading the profile.
+bool OffersSeries(QByteArrayView stored, int series) {
+  const auto* at = reinterpret_cast<const unsigned char*>(stored.data());
+  const auto* const end = at + stored.size();
+  for (int character = 1; character < series && at != end; ++character) {
+    if (*at++ >= 0xC0) {
+      while (at != end && (*at & 0xC0) == 0x80) ++at;  // the rest of a character of UTF-8
+    }
+  }
+  return series >= 1 && at != end && *at == '1';
+}
+
 /// The company's profiles of the series, of every kind that a field offers, and its meshes and
 /// axles, which serve every series. Each in `ID` order after `none`.
 Candidates LoadCandidates(int company, int series, const ComboBox::Entry& none) {
   Candidates candidates;
   // By position, as the queries name them: this runs for every profile of the company.
-  enum { kId, kCode, kKind };
+  enum { kId, kCode, kKind, kSeries };
   const auto add = [&](NetSource source, const UndecodedRow& row) {
     std::vector<ComboBox::Entry>& entries = candidates[source];
     if (entries.empty()) entries.push_back(none);
@@ -27,14 +41,14 @@ Candidates LoadCandidates(int company, int series, const ComboBox::Entry& none) 
   };
   // In the order of the listing index, which needs no sorting of the rows; by ID below.
   const Query profiles = Query("PROFIL")
-                             .Columns({"Kodikos", "EidosProfil"})
+                             .Columns({"Kodikos", "EidosProfil", "seires"})
                              .Where("Etairia = ?", company)
                              .Where("Katigoria = ?", static_cast<int>(CatalogueKind::kNets))
                              .Where("EidosProfil between 1 and 10")
-                             .Where("substr(seires, ?, 1) = '1'", series)
                              .Where("Kodikos is not null")
                              .OrderBy("EidosProfil, EidosKoufomatos");
   MainConnection().ForEachUndecoded(profiles, [&](const UndecodedRow& profile) {
+    if (!OffersSeries(profile.Bytes(kSeries), series)) return;
     add(static_cast<NetSource>(profile.Integer(kKind)), profile);
   });
   for (auto& [source, entries] : candidates) {

@@ -144,6 +144,16 @@ TEST_F(ConstructionScreen, OffersEachFieldTheCandidatesOfItsSourceAlone) {
   EXPECT_THAT(Entries("Combo2(6)"), ElementsAre("No", "M2-0", "M2-1"));
 }
 
+// A letter of two bytes in a mask is one flag.
+TEST_F(ConstructionScreen, CountsTheFlagsOfASeriesMaskByCharacter) {
+  AddProfile(1, "FIFTH", "ΑΑΑΑ1");
+  AddProfile(1, "THIRD", "ΑΑ1");  // its fifth byte is "1"
+  OpenSeries();
+  EXPECT_THAT(Entries("Combo2(0)"), ElementsAre("No", "P1-0", "P1-1", "FIFTH"));
+  Choose("Combo1(1)", 2);
+  EXPECT_THAT(Entries("Combo2(0)"), ElementsAre("No", "THIRD"));
+}
+
 // The whole table, both ways: what is stored shows, and what is chosen is stored, in this row
 // alone.
 TEST_F(ConstructionScreen, ShowsAndStoresEveryFieldOfItsOwnRow) {

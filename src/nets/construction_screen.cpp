@@ -61,6 +61,7 @@ Form28::Form28() : Form("Form28", "~Kataskevi kounoupieres") {
 
   Combo1[kCompany].Click += [this] { LoadNetSeries(); };
   Combo1[kSeries].Click += [this] {
+    const ReadTransaction reading(MainConnection());  // the lists and the row from one state
     FillConstructionChoices();
     LoadConstructionRow();
   };

@@ -285,6 +285,45 @@ TEST_F(Database, ATransactionIsAllOrNothing) {
   EXPECT_EQ(Connection(source).Count(Query("Items")), 1);
 }
 
+TEST_F(Database, AReadTransactionKeepsOthersFromWritingButNeverHoldsAWrite) {
+  Add("a");
+  const Connection other(source);
+  other.RunScript("pragma busy_timeout = 0");  // fails at once where it would wait
+  const auto other_adds = [&] { other.RunScript("insert into Items (Name) values ('o')"); };
+  {
+    const ReadTransaction reading(database);
+    EXPECT_EQ(database.Count(Query("Items")), 1);
+    EXPECT_THROW(other_adds(), Error);
+    {
+      const ReadTransaction nested(database);
+      EXPECT_EQ(database.Count(Query("Items")), 1);
+    }
+    EXPECT_THROW(other_adds(), Error);
+    // A write ends it, and is stored at once.
+    Add("b");
+    EXPECT_EQ(other.Count(Query("Items")), 2);
+    other_adds();
+    {
+      const Transaction abandoned(database);
+      Add("c");
+    }
+    EXPECT_EQ(other.Count(Query("Items")), 3);
+  }
+  other_adds();
+
+  // Within a transaction it ends nothing.
+  {
+    const Transaction abandoned(database);
+    Add("d");
+    {
+      const ReadTransaction reading(database);
+      EXPECT_EQ(database.Count(Query("Items")), 5);
+    }
+    Add("e");
+  }
+  EXPECT_EQ(other.Count(Query("Items")), 4);
+}
+
 TEST_F(Database, NothingIsWrittenAfterTheLibraryGaveUpATransaction) {
   Transaction transaction(database);
   Add("a");

@@ -141,6 +141,13 @@ LargerPageCache::LargerPageCache(const Connection& connection, qint64 kib)
 
 LargerPageCache::~LargerPageCache() { session_->SetCacheSetting(previous_); }
 
+ReadTransaction::ReadTransaction(const Connection& connection)
+    : session_(connection.OpenSession()) {
+  session_->BeginReading();
+}
+
+ReadTransaction::~ReadTransaction() { session_->EndReading(); }
+
 Transaction::Transaction(std::shared_ptr<Session> session) : session_(std::move(session)) {
   session_->Begin();
 }

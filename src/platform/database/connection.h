@@ -87,6 +87,7 @@ class Connection {
 
  private:
   friend class Transaction;
+  friend class ReadTransaction;
   friend class LargerPageCache;
   const std::shared_ptr<Session>& OpenSession() const;
 
@@ -110,6 +111,22 @@ class LargerPageCache {
  private:
   std::shared_ptr<Session> session_;
   int previous_;
+};
+
+/// Lets an action's many small reads see the file as it was at the first of them, taking its read
+/// lock once for them all rather than once for each. Nothing waits for it to write: a write or a
+/// transaction begun meanwhile first ends it, and the reads after that go on one at a time.
+/// Within a transaction it adds nothing. Meanwhile other programs may read the file, but none
+/// writes it, so it is for what runs at once, never across a dialog.
+class ReadTransaction {
+ public:
+  explicit ReadTransaction(const Connection& connection);
+  ~ReadTransaction();
+  ReadTransaction(const ReadTransaction&) = delete;
+  ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+ private:
+  std::shared_ptr<Session> session_;
 };
 
 /// Makes several writes one: all of them after Commit, none if it goes out of scope before.

@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/values/number.h"
 #include "platform/values/text.h"
@@ -102,9 +103,11 @@ void Session::Close() {
   sqlite3_close_v2(handle_);
   handle_ = nullptr;
   depth_ = 0;
+  reading_ = false;
 }
 
 void Session::RunScript(const QString& sql) {
+  StopReading();  // a script may write
   Check(sqlite3_exec(Handle(), sql.toUtf8(), nullptr, nullptr, nullptr));
 }
 
@@ -141,8 +144,26 @@ void Session::Rollback() noexcept {
   sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr);
 }
 
-void Session::RequireUsable() const {
+void Session::RequireUsable() {
+  StopReading();
   if (InTransaction() && sqlite3_get_autocommit(Handle())) Check(SQLITE_ABORT);
+}
+
+void Session::BeginReading() {
+  if (readers_ == 0 && !InTransaction() && sqlite3_get_autocommit(Handle())) {
+    Check(sqlite3_exec(handle_, "begin deferred", nullptr, nullptr, nullptr));
+    reading_ = true;
+  }
+  ++readers_;
+}
+
+void Session::EndReading() noexcept {
+  if (--readers_ == 0) StopReading();
+}
+
+void Session::StopReading() noexcept {
+  // It has written nothing: the end gives up the read lock, whether it commits or not.
+  if (std::exchange(reading_, false)) sqlite3_exec(handle_, "commit", nullptr, nullptr, nullptr);
 }
 
 Session::Prepared::~Prepared() { sqlite3_finalize(handle); }

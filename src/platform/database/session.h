@@ -46,8 +46,14 @@ class Session {
   void Rollback() noexcept;
   bool InTransaction() const { return depth_ > 0; }
   /// After some failures (a full disk) SQLite rolls the transaction back by itself. Writing on
-  /// would store the rest of an action without its beginning, so every write asks here first.
-  void RequireUsable() const;
+  /// would store the rest of an action without its beginning, so every write asks here first; and
+  /// here a read transaction ends, so that no write is ever part of one.
+  void RequireUsable();
+
+  /// Reads until the matching EndReading under one read lock, taken at the first read. They nest;
+  /// within a transaction they add nothing.
+  void BeginReading();
+  void EndReading() noexcept;
 
  private:
   friend class Statement;
@@ -65,8 +71,12 @@ class Session {
 
   QString file_;
   sqlite3* handle_ = nullptr;
+  void StopReading() noexcept;
+
   QHash<QString, std::shared_ptr<Prepared>> prepared_;
   int depth_ = 0;
+  int readers_ = 0;       // BeginReading calls not yet ended
+  bool reading_ = false;  // a read transaction is open
 };
 
 /// One run of an SQL statement with its bound values.

@@ -97,15 +97,21 @@ TEST_F(Database, AnUndecodedRowGivesTheStoredBytesAndReadsAsARecordDoes) {
   Record row = database.AddNew("Items");
   row["Name"] = " Κάσα";
   row["Count"] = 3;
+  // Its leading U+FEFF is a character, and the blanks around it go as a record's do.
+  row["Memo"] = QChar(0xFEFF) + QString(" a  b ") + QChar(0xFEFF) + "  ";
+  row["Price"] = 2.5;
   row.Update();
   Add("");
   database.RunScript("update Items set Name = null where Name = ''");
   std::vector<std::tuple<QByteArray, QString, int, int>> read;
-  database.ForEachUndecoded(Query("Items").Columns({"Name", "Count"}),
-                            [&](const UndecodedRow& item) {
-                              read.emplace_back(item.Bytes(1).toByteArray(), item.Text(1),
-                                                item.Integer(2), item.Integer(0));
-                            });
+  const QStringList columns = {"Name", "Count", "Memo", "Price"};
+  database.ForEachUndecoded(Query("Items").Columns(columns), [&](const UndecodedRow& item) {
+    read.emplace_back(item.Bytes(1).toByteArray(), item.Text(1), item.Integer(2), item.Integer(0));
+    const Record stored = database.Get("Items", item.Integer(0));
+    for (int position = 1; position <= columns.size(); ++position) {
+      EXPECT_EQ(item.Text(position), stored.Text(columns[position - 1])) << position;
+    }
+  });
   EXPECT_THAT(read, ElementsAre(std::tuple(QString(" Κάσα").toUtf8(), "Κάσα", 3, row.Id()),
                                 std::tuple(QByteArray(), "", 0, row.Id() + 1)));
 }

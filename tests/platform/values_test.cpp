@@ -72,6 +72,43 @@ TEST(Texts, CompareInDictionaryOrderWithoutCase) {
   EXPECT_LT(CompareNoCase(u"ab", u"AB1"), 0);
 }
 
+TEST(Texts, SortKeysOrderAsTheComparisonDoesWhereTheyDiffer) {
+  // The keys hold eight UTF-16 units, so texts alike in those are compared further.
+  const QStringList texts = {"",
+                             "a",
+                             "A",
+                             "ab",
+                             "AB1",
+                             "abcdefgh",
+                             "ABCDEFGHI",
+                             "abcdefgi",
+                             "abcdefgh1",
+                             "ήλος",
+                             "Ηλος",
+                             "ηλοσ",
+                             "βίδα",
+                             "ΒΙΔΑ",
+                             "P01-12345",
+                             "p01-12344",
+                             "P01-1234",
+                             "Ϊ",
+                             "😀a",
+                             "😀b",
+                             "ÿ",
+                             "z",
+                             QString("ab") + QChar(0)};
+  for (const QString& left : texts) {
+    for (const QString& right : texts) {
+      const NoCaseSortKey a = NoCaseSortKeyOf(left);
+      const NoCaseSortKey b = NoCaseSortKeyOf(right);
+      if (a == b) continue;
+      EXPECT_EQ(a < b, CompareNoCase(left, right) < 0)
+          << left.toStdString() << " / " << right.toStdString();
+    }
+  }
+  EXPECT_EQ(NoCaseSortKeyOf(u"Βίδα 1"), NoCaseSortKeyOf(u"ΒΙΔΑ 1"));
+}
+
 TEST(Slots, NothingThatWouldShiftTheTextIsWritten) {
   EXPECT_EQ(SlotWriter().Text(" 😀 ", 3, "a").Number(99.94, "00.0", "b").Flag(true).Packed(),
             "😀@@99,91");

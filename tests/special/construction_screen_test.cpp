@@ -101,6 +101,22 @@ TEST_F(SpecialConstructionScreen, ReadsASeriesMaskWithoutItsBlanksAndCountsItsCh
   EXPECT_THAT(Entries("List1"), ElementsAre("K-1 * Κάσα", "K-2", "M-1", "M-3", "P-1 * Πηχάκι"));
 }
 
+TEST_F(SpecialConstructionScreen, OffersTheCandidatesByCodeWithoutRegardToCaseAndAnAccentLast) {
+  // Alike in their first eight letters, so that the whole codes decide; the same code by ID.
+  const std::pair<const char*, const char*> profiles[] = {{"ΠΡΟΦΙΛ-0002", ""},
+                                                          {"προφίλ-0001", ""},
+                                                          {"ΠΡΟΦΙΛ-0001", ""},
+                                                          {"Προφίλ-00010", ""},
+                                                          {"προφίλ-0001", "Δεύτερο"}};
+  for (const auto& [code, description] : profiles) {
+    SetRow("PROFIL", AddProfile(code, description, 1, ""), {{"seires", "1" + QString(39, '0')}});
+  }
+  for (const int id : {frame, sash, bead}) SetRow("PROFIL", id, {{"seires", QString(40, '0')}});
+  Open();
+  EXPECT_THAT(Entries("List1"), ElementsAre("προφίλ-0001", "προφίλ-0001 * Δεύτερο", "ΠΡΟΦΙΛ-0001",
+                                            "Προφίλ-00010", "ΠΡΟΦΙΛ-0002"));
+}
+
 TEST_F(SpecialConstructionScreen, RenamesADesignOnlyToANameOfTwoCharactersOrMore) {
   Open();
   Choose("List5", 1);

@@ -77,9 +77,7 @@ void Connection::ForEachUndecoded(const Query& query,
 
 QByteArrayView UndecodedRow::Bytes(int position) const { return statement_.Bytes(position); }
 
-QString UndecodedRow::Text(int position) const {
-  return Trim(statement_.Read(position, TableColumn::Type::kText).ToText());
-}
+QString UndecodedRow::Text(int position) const { return statement_.TrimmedText(position); }
 
 int UndecodedRow::Integer(int position) const {
   return statement_.Read(position, TableColumn::Type::kLong).ToInteger();

@@ -274,6 +274,25 @@ QByteArrayView Statement::Bytes(int position) const {
   return {static_cast<const char*>(bytes), sqlite3_column_bytes(handle, position)};
 }
 
+std::optional<QByteArrayView> Statement::StoredText(int position) const {
+  sqlite3_stmt* handle = prepared_->handle;
+  const int stored = sqlite3_column_type(handle, position);
+  if (stored != SQLITE_TEXT && stored != SQLITE_BLOB) return std::nullopt;
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle, position));
+  QByteArrayView bytes(text, sqlite3_column_bytes(handle, position));
+  // A space is one byte, and no part of another character's, so the bytes trim as the text would.
+  while (!bytes.isEmpty() && bytes.front() == ' ') bytes = bytes.sliced(1);
+  while (!bytes.isEmpty() && bytes.back() == ' ') bytes.chop(1);
+  return bytes;
+}
+
+QString Statement::TrimmedText(int position) const {
+  if (const std::optional<QByteArrayView> bytes = StoredText(position)) {
+    return Decode(bytes->data(), static_cast<int>(bytes->size()));
+  }
+  return Trim(Read(position, TableColumn::Type::kText).ToText());
+}
+
 Value Statement::Read(int position, TableColumn::Type type) const {
   sqlite3_stmt* handle = prepared_->handle;
   const int stored = sqlite3_column_type(handle, position);

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/database/column.h"
@@ -97,9 +98,13 @@ class Statement {
   /// A text or blob column of the current row as it is stored, in UTF-8 for a text; valid until the
   /// next Step. Empty for Null and for a number.
   QByteArrayView Bytes(int position) const;
+  /// A column of the current row as Read gives it in a text, without the spaces around it.
+  QString TrimmedText(int position) const;
 
  private:
   void Bind(int place, const Value& value);
+  /// A text or blob column without the spaces around it; none for Null and for a number.
+  std::optional<QByteArrayView> StoredText(int position) const;
 
   Session& session_;
   std::shared_ptr<Session::Prepared> prepared_;

@@ -1,6 +1,7 @@
 #include "platform/values/text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace lumivar {
 namespace {
@@ -105,6 +106,17 @@ QString NoCaseKey(QStringView text) {
   key.reserve(text.size());
   for (const QChar letter : text) key += QChar(Fold(letter));
   return key;
+}
+
+NoCaseSortKey NoCaseSortKeyOf(QStringView text) {
+  // Each letter in 16 bits, the first the highest, and none as 0: a text that ends sooner is less,
+  // unless its follower has U+0000 there, which the keys then leave to CompareNoCase.
+  std::array<uint64_t, 2> halves = {};
+  for (qsizetype i = 0; i < 8; ++i) {
+    const uint64_t letter = i < text.size() ? WithoutAccent(Fold(text[i])) : 0;
+    halves[i / 4] = halves[i / 4] << 16 | letter;
+  }
+  return {halves[0], halves[1]};
 }
 
 }  // namespace lumivar

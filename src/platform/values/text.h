@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <limits>
 
 // Text functions that count characters (not UTF-16 units), with positions from 1.
@@ -29,6 +30,15 @@ inline bool EqualNoCase(QStringView left, QStringView right) {
 }
 /// The same for texts that EqualNoCase holds equal, and only for them: for finding one among many.
 QString NoCaseKey(QStringView text);
+/// CompareNoCase's order by letter of a text's first eight UTF-16 units, in two numbers: for
+/// sorting thousands of texts. Two texts whose keys differ compare as their keys do; where the keys
+/// are equal, only CompareNoCase can tell.
+struct NoCaseSortKey {
+  uint64_t first = 0;
+  uint64_t second = 0;
+  auto operator<=>(const NoCaseSortKey&) const = default;
+};
+NoCaseSortKey NoCaseSortKeyOf(QStringView text);
 
 /// Whether a character is one that text from the user may not carry into the database: those below
 /// U+0020, and U+007F. CR and LF are not among them where `lines_allowed`.

@@ -199,9 +199,11 @@ std::vector<BeadEntry> ProfilePanel::FillCandidates() {
   const int series = Series();
   if (company == 0) return beads;
   struct Candidate {
-    QString code;
-    QString text;
+    QString text;  // the code, and " * " and the description when there is one
+    qsizetype code_size;
     int id;
+    NoCaseSortKey key;  // of the code, which sorts thousands faster
+    QStringView Code() const { return QStringView(text).first(code_size); }
   };
   std::vector<Candidate> candidates;
   // The company may have thousands of profiles, read in the listing index's order, which needs no
@@ -217,19 +219,26 @@ std::vector<BeadEntry> ProfilePanel::FillCandidates() {
     if (!InSeries(profile.Bytes(kSeries), series)) return;
     const QString code = profile.Text(kCode);
     const QString description = profile.Text(kDescription);
+    QString text = code;
+    if (!description.isEmpty()) {
+      text.reserve(code.size() + 3 + description.size());
+      text.append(u" * ").append(description);
+    }
     const int id = profile.Integer(kId);
-    candidates.push_back({code, description.isEmpty() ? code : code + " * " + description, id});
+    candidates.push_back({std::move(text), code.size(), id, NoCaseSortKeyOf(code)});
     // Beads of every window system.
     if (profile.Integer(kKind) == hinged_kind::kGlazingBead) beads.push_back({code, id});
   });
   std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
-    const int order = CompareNoCase(a.code, b.code);
+    if (a.key != b.key) return a.key < b.key;
+    const int order = CompareNoCase(a.Code(), b.Code());
     return order != 0 ? order < 0 : a.id < b.id;
   });
   std::vector<ListBox::Entry> entries;
   entries.reserve(candidates.size());
-  for (Candidate& candidate : candidates)
+  for (Candidate& candidate : candidates) {
     entries.push_back({std::move(candidate.text), candidate.id});
+  }
   List1.AddItems(entries);
   if (List1.ListCount() > 0) List1.SetListIndex(0);
   std::ranges::sort(beads, {}, &BeadEntry::id);

@@ -141,6 +141,17 @@ TEST_F(AccessoryEditing, CarriesWhatItDoesNotShowAndHandsSomeOfItToANewAccessory
   ExpectStored(shown + 1, {{"Text3", ""}});
 }
 
+// No option shows it in the profiles' catalogue; another program may have stored what the editor
+// would refuse.
+TEST_F(AccessoryEditing, KeepsTheHiddenUnitOfTheAccessoryThatItSaves) {
+  MainConnection().RunScript(
+      "insert into DIAFORA (Eidos, IDProm, Kodikos, Text3) values (1, 1, 'A', 'a' || char(9))");
+  Edit();
+  Type("Text1(1)", "Typed");
+  Click("Command3");
+  ExpectStored(1, {{"Perigrafi", "Typed"}, {"Text3", "a\t"}});
+}
+
 TEST_F(AccessoryEditing, OpensOnADatabaseWithoutThePackedColumns) {
   MainConnection().RunScript(
       "drop table DIAFORA;"

@@ -225,6 +225,19 @@ TEST_F(OfferScreen, ARefusedSaveWritesNothingAndStaysOpen) {
   EXPECT_EQ(StoredRow(kTable, id).Text("Perigrafi"), "");
 }
 
+// No box shows them; another program may have stored what the editor would refuse.
+TEST_F(OfferScreen, KeepsTheHiddenTextsOfTheMaterialThatItSaves) {
+  MainConnection().RunScript(
+      "insert into YlikaProsf (Eidos, IDProm, Kodikos, Text1) values (1, 1, 'A', 'a' || char(9))");
+  Open();
+  Click("Command1");
+  Type(kDescription, "Typed");
+  Click("Command3");
+  const Record saved = *MainConnection().First(Query(kTable));
+  EXPECT_EQ(saved.RawText("Perigrafi"), "Typed");
+  EXPECT_EQ(saved.RawText("Text1"), "a\t");
+}
+
 TEST_F(OfferScreen, AListedCodeWarnsOnceAndCanBeSaved) {
   AddMaterial("AB 1", 1);
   AddMaterial("UNLISTED", 3);

@@ -73,7 +73,9 @@ void AccessoryEditor::ShowCompanyMask(const QString& mask) {
 }
 
 void AccessoryEditor::StoreIn(Record& accessory) const {
-  accessory["Text3"] = unit_;  // the structure frame puts its series here instead
+  // The structure frame puts its series here instead. Where no option shows the unit, it stays as
+  // stored: one that another program gave a tab could otherwise never be saved again.
+  if (accessory.IsNew() || accessory.RawText("Text3") != unit_) accessory["Text3"] = unit_;
   details_->StoreIn(accessory);
   Frame17.StoreIn(accessory);
   accessory["ETAIRIESPRO"] = company_mask_;

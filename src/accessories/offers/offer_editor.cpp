@@ -127,7 +127,12 @@ void OfferEditor::Show(const Record& material) {
 
 void OfferEditor::StoreIn(Record& material) const {
   material["Eidos"] = kOfferMaterialKind;
-  for (const char* column : kCarriedColumns) material[column] = carried_texts_.value(column);
+  for (const char* column : kCarriedColumns) {
+    // Written from the row opened last, unless it is that row and they are as stored: no box
+    // shows them, and one that another program gave a tab could otherwise never be saved again.
+    const QString carried = carried_texts_.value(column);
+    if (material.IsNew() || material.RawText(column) != carried) material[column] = carried;
+  }
   material["Timi3"] = Combo10.SelectedData();
   material["IDProm"] = supplier_.Id();
   material["KopesExit"] = Check3.Ticked();

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "platform/forms/pictures.h"
+#include "platform/forms/scroll_bar.h"
 #include "platform/forms/waiting.h"
 #include "support/layout_faults.h"
 #include "support/screen_test.h"
@@ -359,6 +360,14 @@ TEST_F(Forms, TheGridPaintsItsCellsAsQtWould) {
   EXPECT_TRUE(picture_by(ours) == picture_by(qts));
   grid.SetColWidth(1, 700);
   EXPECT_TRUE(picture_by(ours) == picture_by(qts));
+  // The selected row, coloured and bold, or too long.
+  for (const int row : {4, 2}) {
+    grid.SelectRow(row);
+    for (const bool enabled : {true, false}) {
+      grid.SetEnabled(enabled);
+      EXPECT_TRUE(picture_by(ours) == picture_by(qts)) << row << ' ' << enabled;
+    }
+  }
 }
 
 /// Qt's own painting of entries, as high as those of another delegate.
@@ -373,7 +382,7 @@ class QtsEntries : public QStyledItemDelegate {
   const QAbstractItemDelegate& sized_as_;
 };
 
-TEST_F(Forms, AListBoxPaintsItsEntriesAsQtWould) {
+TEST_F(Forms, AListBoxPaintsAsQtWould) {
   QPixmap square(16, 16);
   square.fill(Qt::darkGreen);
   const QIcon icon(square);
@@ -391,22 +400,35 @@ TEST_F(Forms, AListBoxPaintsItsEntriesAsQtWould) {
     list.show();
     QAbstractItemDelegate* const ours = list.itemDelegate();
     QtsEntries qts(*ours);
-    const auto picture_by = [&](QAbstractItemDelegate* delegate) {
+    int top = 0;
+    // With Qt's own delegate and scroll bar, drawn on both kinds of surface that the screen may
+    // give.
+    const auto picture_by = [&](QAbstractItemDelegate* delegate, QScrollBar* bar,
+                                QImage::Format format) {
       list.setItemDelegate(delegate);
+      if (bar) list.setVerticalScrollBar(bar);
       Settle();
-      return list.grab().toImage();
+      list.verticalScrollBar()->setValue(top);
+      QImage image(list.size(), format);
+      image.fill(Qt::black);
+      list.render(&image);
+      return image;
     };
-    // Twice over, the second time from the texts kept.
-    for (int round = 0; round < 2; ++round) {
-      for (const bool enabled : {true, false}) {
-        list.SetEnabled(enabled);
-        for (const int top : {0, 12}) {
-          list.verticalScrollBar()->setValue(top);
-          for (const bool focused : {false, true}) {
-            list.SetListIndex(focused ? top + 2 : -1);
-            focused ? list.SetFocus() : list.clearFocus();
-            EXPECT_TRUE(picture_by(ours) == picture_by(&qts))
-                << style << ' ' << enabled << ' ' << top << ' ' << focused;
+    for (const bool enabled : {true, false}) {
+      list.SetEnabled(enabled);
+      for (const int scrolled_to : {0, 12}) {
+        top = scrolled_to;
+        for (const int highlight : {0, 1, 2}) {  // none, the selected entry, and with focus
+          list.SetListIndex(highlight == 0 ? -1 : top + 2);
+          highlight == 2 ? list.SetFocus() : form.Button.SetFocus();
+          for (const auto format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            const QImage qts_picture = picture_by(&qts, new QScrollBar, format);
+            // The second time from the texts and the groove that were kept.
+            for (QScrollBar* bar : {static_cast<QScrollBar*>(new GrooveKeeper(&list)),
+                                    static_cast<QScrollBar*>(nullptr)}) {
+              EXPECT_TRUE(picture_by(ours, bar, format) == qts_picture)
+                  << style << ' ' << enabled << ' ' << top << ' ' << highlight << ' ' << format;
+            }
           }
         }
       }

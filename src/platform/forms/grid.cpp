@@ -2,16 +2,14 @@
 
 #include <QHeaderView>
 #include <QInputEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <map>
-#include <tuple>
 
 #include "platform/forms/item_texts.h"
+#include "platform/forms/scroll_bar.h"
 
 namespace lumivar {
 namespace {
@@ -20,8 +18,8 @@ namespace {
 constexpr int kIsPlainRole = Qt::UserRole;
 
 /// Painting a page of cells takes Qt longer than we take to read a thousand rows, since it lays out
-/// each text twice. This paints the cell that is neither highlighted nor pictured alike in one go,
-/// its colours and bold text included, and leaves every other to Qt.
+/// each text twice. This paints the cell that has no picture alike in one go, its colours and bold
+/// text included, and leaves every other to Qt.
 class CellPainter : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -29,12 +27,54 @@ class CellPainter : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& cell,
              const QModelIndex& index) const override {
     const bool highlighted = cell.state & (QStyle::State_Selected | QStyle::State_HasFocus);
-    if (highlighted || !index.data(kIsPlainRole).toBool() || !PaintPlain(*painter, cell, index)) {
+    if (!index.data(kIsPlainRole).toBool() ||
+        !(highlighted ? PaintSelected(*painter, cell, index) : PaintPlain(*painter, cell, index))) {
       QStyledItemDelegate::paint(painter, cell, index);
     }
   }
 
  private:
+  /// As the style paints a selected cell: false, with nothing painted, for a text that does not fit
+  /// on one line, where the style highlights the text alone, which it must lay out to know its
+  /// width, and for the cell that has the focus, which is one.
+  bool PaintSelected(QPainter& painter, const QStyleOptionViewItem& cell,
+                     const QModelIndex& index) const {
+    QStyleOptionViewItem shown = cell;
+    initStyleOption(&shown, index);
+    constexpr auto kOtherLooks = QStyleOptionViewItem::WrapText |
+                                 QStyleOptionViewItem::HasCheckIndicator |
+                                 QStyleOptionViewItem::HasDecoration;
+    constexpr auto kOtherStates = QStyle::State_HasFocus | QStyle::State_Editing;
+    if (!shown.showDecorationSelected || shown.state & kOtherStates ||
+        shown.features & kOtherLooks) {
+      return false;
+    }
+    const QWidget* widget = shown.widget;
+    const QStyle& style = *widget->style();
+    const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect room = shown.rect.adjusted(margin, 0, -margin, 0);
+    QTextLine line;
+    if (!shown.text.isEmpty()) {
+      line = texts_.Fitting(shown.text, shown.font, shown.displayAlignment, room);
+      if (!line.isValid()) return false;
+    }
+
+    QPalette::ColorGroup colours =
+        shown.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (colours == QPalette::Normal && !(shown.state & QStyle::State_Active)) {
+      colours = QPalette::Inactive;
+    }
+    painter.save();
+    painter.setClipRect(shown.rect);
+    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &shown, &painter, widget);
+    if (!shown.text.isEmpty()) {
+      painter.setPen(shown.palette.color(colours, QPalette::HighlightedText));
+      ItemTexts::Draw(painter, line, shown.direction, shown.displayAlignment, room);
+    }
+    painter.restore();
+    return true;
+  }
+
   /// False, with nothing painted, for a text that does not fit on one line.
   bool PaintPlain(QPainter& painter, const QStyleOptionViewItem& cell,
                   const QModelIndex& index) const {
@@ -129,50 +169,6 @@ class BandStyle : public QProxyStyle {
       painter->fillRect(cell->rect, cell->palette.brush(group, QPalette::AlternateBase));
     }
   }
-};
-
-/// A grid's vertical scroll bar, which keeps the picture of its groove. The style draws that as a
-/// gradient the whole height of the bar, which takes longer than all the rest of a list's painting,
-/// and it changes only with the bar's size, colours and state. (Kept so, a horizontal one would
-/// show the slider's edge a shade off.)
-class GrooveKeeper : public QScrollBar {
- public:
-  explicit GrooveKeeper(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QPainter painter(this);
-    // Kept in the format of what it is drawn on, or blending would round otherwise. Under the mouse
-    // or pressed, Qt lights the part concerned, which it alone knows.
-    const QPaintDevice* target = painter.paintEngine()->paintDevice();
-    if (underMouse() || isSliderDown() || target->devType() != QInternal::Image) {
-      painter.end();
-      return QScrollBar::paintEvent(event);
-    }
-    QStyleOptionSlider bar;
-    initStyleOption(&bar);
-    bar.activeSubControls = QStyle::SC_None;
-    const Look look = {bar.rect.size(), bar.state.toInt(), palette().cacheKey(), devicePixelRatio(),
-                       static_cast<const QImage*>(target)->format()};
-    if (look != groove_look_) {
-      groove_ = QImage(bar.rect.size() * devicePixelRatio(), std::get<QImage::Format>(look));
-      groove_.setDevicePixelRatio(devicePixelRatio());
-      groove_.fill(Qt::transparent);
-      QPainter groove(&groove_);
-      bar.subControls = QStyle::SC_ScrollBarGroove;
-      style()->drawComplexControl(QStyle::CC_ScrollBar, &bar, &groove, this);
-      groove_look_ = look;
-    }
-    painter.drawImage(0, 0, groove_);
-    bar.subControls =
-        QStyle::SubControls(QStyle::SC_All) & ~QStyle::SubControls(QStyle::SC_ScrollBarGroove);
-    style()->drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter, this);
-  }
-
- private:
-  using Look = std::tuple<QSize, int, qint64, qreal, QImage::Format>;
-  Look groove_look_;
-  QImage groove_;
 };
 
 }  // namespace

@@ -9,14 +9,15 @@
 #include <list>
 
 #include "platform/forms/item_texts.h"
+#include "platform/forms/scroll_bar.h"
 
 namespace lumivar {
 namespace {
 
 /// Paints a list box's entries. Qt sets them as close as lines of text, which makes them hard to
-/// hit, and its style lays each text out four times over for every painting. An entry that is
-/// neither highlighted nor cut short is painted here as the style would paint it, its check box
-/// and icon by the style, with its text laid out once and kept.
+/// hit, and its style lays each text out four times over for every painting. An entry whose text
+/// fits is painted here as the style would paint it, its check box, icon, highlight and focus
+/// frame by the style, with its text laid out once and kept.
 class EntryPainter : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -29,17 +30,20 @@ class EntryPainter : public QStyledItemDelegate {
              const QModelIndex& index) const override {
     QStyleOptionViewItem entry = option;
     initStyleOption(&entry, index);
-    if (!PaintPlain(*painter, entry)) QStyledItemDelegate::paint(painter, option, index);
+    if (!PaintFitting(*painter, entry)) QStyledItemDelegate::paint(painter, option, index);
   }
 
  private:
   /// False, with nothing painted, for an entry that the style paints otherwise than here.
-  bool PaintPlain(QPainter& painter, const QStyleOptionViewItem& entry) const {
-    constexpr auto kHighlighted =
-        QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
+  bool PaintFitting(QPainter& painter, const QStyleOptionViewItem& entry) const {
+    const bool selected = entry.state & QStyle::State_Selected;
+    const bool focused = entry.state & QStyle::State_HasFocus;
     constexpr auto kOtherLooks = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::Alternate;
-    if (entry.state & kHighlighted || entry.features & kOtherLooks || entry.text.isEmpty() ||
-        entry.backgroundBrush.style() != Qt::NoBrush || entry.direction != Qt::LeftToRight ||
+    // Where the style highlights the text alone, it must lay the text out to know its width.
+    if (((selected || focused) && !entry.showDecorationSelected) ||
+        entry.state & QStyle::State_Editing || entry.features & kOtherLooks ||
+        entry.text.isEmpty() || entry.backgroundBrush.style() != Qt::NoBrush ||
+        entry.direction != Qt::LeftToRight ||
         entry.decorationPosition != QStyleOptionViewItem::Left) {
       return false;
     }
@@ -73,28 +77,40 @@ class EntryPainter : public QStyledItemDelegate {
 
     painter.save();
     painter.setClipRect(whole);
-    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &entry, &painter, widget);
+    if (selected) style.drawPrimitive(QStyle::PE_PanelItemViewItem, &entry, &painter, widget);
     if (!check.isNull()) {
       QStyleOptionViewItem box = entry;
       box.rect = check;
+      box.state &= ~QStyle::State_HasFocus;
       box.state |= entry.checkState == Qt::Checked            ? QStyle::State_On
                    : entry.checkState == Qt::PartiallyChecked ? QStyle::State_NoChange
                                                               : QStyle::State_Off;
       style.drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, &painter, widget);
     }
     if (!icon.isNull()) {
-      const QIcon::Mode mode =
-          entry.state & QStyle::State_Enabled ? QIcon::Normal : QIcon::Disabled;
+      const QIcon::Mode mode = !(entry.state & QStyle::State_Enabled) ? QIcon::Disabled
+                               : selected                             ? QIcon::Selected
+                                                                      : QIcon::Normal;
       const QIcon::State open = entry.state & QStyle::State_Open ? QIcon::On : QIcon::Off;
       entry.icon.paint(&painter, icon, entry.decorationAlignment, mode, open);
     }
-    QPalette::ColorGroup colours =
+    const QPalette::ColorGroup group =
         entry.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-    if (colours == QPalette::Normal && !(entry.state & QStyle::State_Active)) {
-      colours = QPalette::Inactive;
-    }
-    painter.setPen(entry.palette.color(colours, QPalette::Text));
+    const QPalette::ColorGroup colours =
+        group == QPalette::Normal && !(entry.state & QStyle::State_Active) ? QPalette::Inactive
+                                                                           : group;
+    painter.setPen(
+        entry.palette.color(colours, selected ? QPalette::HighlightedText : QPalette::Text));
     ItemTexts::Draw(painter, line, entry.direction, entry.displayAlignment, room);
+    if (focused) {
+      QStyleOptionFocusRect frame;
+      frame.QStyleOption::operator=(entry);
+      frame.rect = room.adjusted(-margin, 0, margin, 0);  // the text's column
+      frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+      frame.backgroundColor =
+          entry.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
+      style.drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, widget);
+    }
     painter.restore();
     return true;
   }
@@ -393,6 +409,7 @@ ListBox::ListBox(Style style) : entries_(*new ListEntries(this, style == kTicked
   setUniformItemSizes(true);
   setItemDelegate(new EntryPainter(this));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBar(new GrooveKeeper(this));
   // The model hears of a tick that is not set from code only from the view, so from the user.
   connect(&entries_, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex& entry, const QModelIndex&, const QList<int>& roles) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QScrollBar>
+#include <tuple>
 
 #include "platform/forms/control.h"
 
@@ -21,6 +22,23 @@ class ScrollBar : public ControlOf<QScrollBar> {
 
  private:
   void ChangeFromCode(const std::function<void()>& change);
+};
+
+/// The vertical scroll bar of a list or grid, which keeps the picture of its groove. The style
+/// draws that as a gradient the whole height of the bar, which takes longer than all the rest of a
+/// list's painting, and it changes only with the bar's size, colours and state. (Kept so, a
+/// horizontal one would show the slider's edge a shade off.)
+class GrooveKeeper : public QScrollBar {
+ public:
+  explicit GrooveKeeper(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  using Look = std::tuple<QSize, int, qint64, qreal, QImage::Format>;
+  Look groove_look_;
+  QImage groove_;
 };
 
 }  // namespace lumivar

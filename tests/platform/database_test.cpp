@@ -114,6 +114,16 @@ TEST_F(Database, AnUndecodedRowGivesTheStoredBytesAndReadsAsARecordDoes) {
   });
   EXPECT_THAT(read, ElementsAre(std::tuple(QString(" Κάσα").toUtf8(), "Κάσα", 3, row.Id()),
                                 std::tuple(QByteArray(), "", 0, row.Id() + 1)));
+
+  database.Delete(Query("Items"));
+  for (const char* stored : {"2147483647", "-2147483648", "3000000000", "-3000000000", "2.5", "3.5",
+                             "'7'", "' 8 '", "'x'", "null", "x'01'"}) {
+    database.RunScript(QString("insert into Items (Count) values (%1)").arg(stored));
+  }
+  database.ForEachUndecoded(Query("Items").Columns({"Count"}), [&](const UndecodedRow& item) {
+    const Record record = database.Get("Items", item.Integer(0));
+    EXPECT_EQ(item.Integer(1), record.Integer("Count")) << record.Text("Count").toStdString();
+  });
 }
 
 // An editor shows a Null text as an empty box; saved unchanged, the row must keep its Null.

@@ -79,9 +79,7 @@ QByteArrayView UndecodedRow::Bytes(int position) const { return statement_.Bytes
 
 QString UndecodedRow::Text(int position) const { return statement_.TrimmedText(position); }
 
-int UndecodedRow::Integer(int position) const {
-  return statement_.Read(position, TableColumn::Type::kLong).ToInteger();
-}
+int UndecodedRow::Integer(int position) const { return statement_.ReadInteger(position); }
 
 std::optional<Record> Connection::First(const Query& query) const {
   Statement statement(*OpenSession(), query.SelectSql() + " limit 1", query.Parameters());

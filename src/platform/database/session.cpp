@@ -151,7 +151,7 @@ void Session::RequireUsable() {
 
 void Session::BeginReading() {
   if (readers_ == 0 && !InTransaction() && sqlite3_get_autocommit(Handle())) {
-    Check(sqlite3_exec(handle_, "begin deferred", nullptr, nullptr, nullptr));
+    Statement(*this, "begin deferred").Step();
     reading_ = true;
   }
   ++readers_;
@@ -162,8 +162,13 @@ void Session::EndReading() noexcept {
 }
 
 void Session::StopReading() noexcept {
-  // It has written nothing: the end gives up the read lock, whether it commits or not.
-  if (std::exchange(reading_, false)) sqlite3_exec(handle_, "commit", nullptr, nullptr, nullptr);
+  if (!std::exchange(reading_, false)) return;
+  // It has written nothing, so its end only gives up the read lock.
+  try {
+    Statement(*this, "commit").Step();
+  } catch (...) {
+    sqlite3_exec(handle_, "rollback", nullptr, nullptr, nullptr);
+  }
 }
 
 Session::Prepared::~Prepared() { sqlite3_finalize(handle); }
@@ -291,6 +296,16 @@ QString Statement::TrimmedText(int position) const {
     return Decode(bytes->data(), static_cast<int>(bytes->size()));
   }
   return Trim(Read(position, TableColumn::Type::kText).ToText());
+}
+
+int Statement::ReadInteger(int position) const {
+  sqlite3_stmt* handle = prepared_->handle;
+  if (sqlite3_column_type(handle, position) == SQLITE_INTEGER) {
+    const sqlite3_int64 whole = sqlite3_column_int64(handle, position);
+    using Limits = std::numeric_limits<int>;
+    if (whole >= Limits::min() && whole <= Limits::max()) return static_cast<int>(whole);
+  }
+  return Read(position, TableColumn::Type::kLong).ToInteger();
 }
 
 Value Statement::Read(int position, TableColumn::Type type) const {

@@ -95,6 +95,8 @@ class Statement {
   std::vector<Value> ReadRow(const RecordLayout& layout) const;
   /// A column of the current row, read as `type` where what is stored allows that.
   Value Read(int position, TableColumn::Type type) const;
+  /// As Read(position, kLong).ToInteger(), quicker for a stored integer.
+  int ReadInteger(int position) const;
   /// A text or blob column of the current row as it is stored, in UTF-8 for a text; valid until the
   /// next Step. Empty for Null and for a number.
   QByteArrayView Bytes(int position) const;

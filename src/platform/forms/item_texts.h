@@ -18,7 +18,7 @@ class ItemTexts {
   explicit ItemTexts(int kept) : layouts_(kept) {}
 
   /// The text's line where it fits on one line in `room`; an invalid line where it does not, and
-  /// Qt would break or cut it short.
+  /// Qt would break or cut it short. It holds until the next call, which may drop its layout.
   QTextLine Fitting(const QString& text, const QFont& font, Qt::Alignment alignment,
                     const QRect& room) const;
 

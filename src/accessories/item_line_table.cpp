@@ -1,6 +1,7 @@
 #include "accessories/item_line_table.h"
 
 #include "accessories/accessory_formats.h"
+#include "core/packed_text.h"
 
 namespace lumivar {
 
@@ -8,14 +9,7 @@ MaterialLine ItemLineOf(const Record& record, int line) {
   return UnpackMaterialLine(record.ValueIfAny(ItemLineColumn(line)).ToText());
 }
 
-QString LineText(const TextBox& box) {
-  const QString text = Trim(box.Text());
-  if (text.contains(u'@')) {
-    throw Error("The field «%1» cannot hold «@», which fills up the texts of an item line.",
-                {box.FieldName()});
-  }
-  return text;
-}
+QString LineText(const TextBox& box) { return RequireNoFillAt(box.Text(), box.FieldName()); }
 
 ItemLineTable::ItemLineTable(int lines)
     : Text2(AddArray<TextBox>("Text2", lines, "", MaterialLine::kDescriptionWidth)),

@@ -1,5 +1,6 @@
 #include "core/packed_text.h"
 
+#include "platform/values/error.h"
 #include "platform/values/number.h"
 #include "platform/values/text.h"
 
@@ -18,6 +19,15 @@ QString StripAt(QString& text) { return StripAt(std::as_const(text = Trim(text))
 QString StripCaret(QString& text) { return StripCaret(std::as_const(text = Trim(text))); }
 QString StripAt(const QString& text) { return Trim(text).remove('@'); }
 QString StripCaret(const QString& text) { return Trim(text).remove('^'); }
+
+QString RequireNoFillAt(const QString& text, const QString& field) {
+  const QString trimmed = Trim(text);
+  if (trimmed.contains(u'@')) {
+    throw Error("The field «%1» cannot hold «@», which fills up the texts where it is stored.",
+                {field});
+  }
+  return trimmed;
+}
 
 QString ToDecimalComma(const QString& text) {
   QString number = Trim(text);

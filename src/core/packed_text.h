@@ -18,6 +18,11 @@ QString StripCaret(QString& text);
 QString StripAt(const QString& text);
 QString StripCaret(const QString& text);
 
+/// The trimmed text that the user typed for a slot filled up with "@". An "@" in it is refused,
+/// naming `field`: the readers drop the fill, and with it the text's own "@", so the text would
+/// come back without it.
+QString RequireNoFillAt(const QString& text, const QString& field);
+
 /// A typed number with its points made commas; "0" for an empty text. Checks nothing.
 QString ToDecimalComma(const QString& text);
 

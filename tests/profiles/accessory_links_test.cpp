@@ -206,6 +206,10 @@ TEST_F(AccessoryLinks, TheDetailDialogChangesOneLinkOnOkOnly) {
   Choose("Combo2", "4");
   Click("Check3(0)");
   Type("Text4(1)", "0123456789x");
+  Type("Text4(0)", "A@");  // every reader drops the "@" that fill the quantities up
+  ExpectMessage("cannot hold «@»");
+  Click("Command1");
+  Type("Text4(0)", "A");
   Type("Text3", "-100");
   ExpectMessage("«Deduction» takes values");
   Click("Command1");

@@ -212,6 +212,9 @@ TEST_F(ColourGrid, RefusesACellThatItsSlotCannotHold) {
       {kBarLength, "6m", "«Length / Silver» needs a number"},
       {kBarLength, "10000", "«Length / Silver» takes values from 0 to 9999"},
       {kCode, "1234567890123456", "«Code / Silver» takes at most 15"},
+      // Every reader drops the "@" that fill the slot's texts up, and so these too.
+      {kCode, "A@B", "«Code / Silver» cannot hold «@»"},
+      {kStoreCode, "S@", "/ Silver» cannot hold «@»"},
   };
   for (const auto& [column, text, message] : kCases) {
     Reopen();
@@ -228,6 +231,12 @@ TEST_F(ColourGrid, RefusesACellThatItsSlotCannotHold) {
   Reopen();
   Edit(2, kCode, "ABCDEFGHIJKLMNO~1200");
   ExpectMessage("«Code / Silver» cannot have «~» as its 16th character");
+  Click("Command10");
+  EXPECT_TRUE(IsShown("Frame6"));
+  EXPECT_EQ(Saved().Text("Xromata"), EmptyColourSlots());
+  Reopen();
+  Edit(2, kCode, "AB@");
+  ExpectMessage("«Code / Silver» cannot hold «@»");
   Click("Command10");
   EXPECT_TRUE(IsShown("Frame6"));
   EXPECT_EQ(Saved().Text("Xromata"), EmptyColourSlots());

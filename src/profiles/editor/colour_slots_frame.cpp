@@ -124,8 +124,9 @@ QString ColourSlotsFrame::PackRow(int row) const {
   const ColourSlotNames names = {.code = CellName(row, kCode),
                                  .price = CellName(row, kPrice),
                                  .bar_length = CellName(row, kBarLength)};
-  ColourSlot slot = {.code = cell(kCode),
-                     .store_code = cell(kStoreCode),
+  // The slot's texts are filled up with "@", and read back without any.
+  ColourSlot slot = {.code = RequireNoFillAt(cell(kCode), names.code),
+                     .store_code = RequireNoFillAt(cell(kStoreCode), CellName(row, kStoreCode)),
                      .price = RequirePrice(cell(kPrice), names.price),
                      .currency = currency_.Id(),
                      .discount = discounts_[row - 1]};

@@ -1,5 +1,7 @@
 #include "profiles/editor/links/link_fields.h"
 
+#include "core/packed_text.h"
+
 namespace lumivar {
 namespace {
 
@@ -76,8 +78,9 @@ QString LinkFields::Entry(int category, int item_id) const {
                      .item_id = item_id,
                      .pieces = Combo2.SelectedData(),
                      .deduction = ParseNumber(Text3.Text()).value_or(0),
-                     .q1 = Text4[0].Text(),
-                     .q2 = Text4[1].Text()};
+                     // filled up with "@", and read back without any
+                     .q1 = RequireNoFillAt(Text4[0].Text(), Text4[0].FieldName()),
+                     .q2 = RequireNoFillAt(Text4[1].Text(), Text4[1].FieldName())};
   for (auto& [side, box] : Check3) link.sides[side] = box.Ticked();
   return PackAccessoryLink(link, Text3.FieldName());
 }

@@ -1,3 +1,4 @@
+#include "core/packed_text.h"
 #include "series_hardware/guide_rail_screen.h"
 
 namespace lumivar {
@@ -79,8 +80,8 @@ void Form46::SaveGuide() {
     for (int row = 0; row < kLengthClasses; ++row) {
       const int slot = column * kLengthClasses + row;
       lines[row] = common;
-      lines[row].code = Trim(Text2[slot].Text());
-      lines[row].store_code = Trim(Text4[slot].Text());
+      lines[row].code = RequireNoFillAt(Text2[slot].Text(), Text2[slot].FieldName());
+      lines[row].store_code = RequireNoFillAt(Text4[slot].Text(), Text4[slot].FieldName());
       lines[row].price = SafeSingle(ParseNumber(Text21[slot].Text()).value_or(0));
       price_fields[row] = Text21[slot].FieldName();
     }

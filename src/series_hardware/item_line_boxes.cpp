@@ -1,5 +1,6 @@
 #include "series_hardware/item_line_boxes.h"
 
+#include "core/packed_text.h"
 #include "platform/forms/text_box.h"
 #include "platform/values/number.h"
 #include "platform/values/text.h"
@@ -16,9 +17,12 @@ void ItemLineBoxes::Show(const MaterialLine& line) const {
 void ItemLineBoxes::Clear() const { Show({}); }
 
 MaterialLine ItemLineBoxes::Read(MaterialLine line, Mistyped mistyped) const {
-  if (description) line.description = Trim(description->Text());
-  line.code = Trim(code->Text());
-  line.store_code = Trim(store_code->Text());
+  const auto typed = [](const TextBox& box) {
+    return RequireNoFillAt(box.Text(), box.FieldName());
+  };
+  if (description) line.description = typed(*description);
+  line.code = typed(*code);
+  line.store_code = typed(*store_code);
   line.price = static_cast<float>(
       mistyped == Mistyped::kRefused ? price->Number() : ParseNumber(price->Text()).value_or(0));
   return line;

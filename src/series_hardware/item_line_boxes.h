@@ -21,8 +21,9 @@ struct ItemLineBoxes {
   void Show(const MaterialLine& line) const;
   /// Empty texts and the price "0".
   void Clear() const;
-  /// `line` with the trimmed texts and the price of the boxes. An empty price is 0; another that is
-  /// no number is refused, naming the box, or read as 0.
+  /// `line` with the trimmed texts and the price of the boxes. A text with an "@" is refused, as
+  /// the line's fill that every reader drops. An empty price is 0; another that is no number is
+  /// refused, naming the box, or read as 0.
   MaterialLine Read(MaterialLine line, Mistyped mistyped = Mistyped::kRefused) const;
   /// Packs a line read from these boxes, so that a price that does not fit names the price box.
   QString Pack(const MaterialLine& line) const;

@@ -96,7 +96,13 @@ TEST_F(GuideRailScreen, RefusesWhatDoesNotFitAndKeepsTheFrameOpen) {
   Open();
   Click("Command1");
   const std::pair<const char*, const char*> refused[] = {
-      {"Text7(3)", "10000"}, {"Text7(4)", "-1"}, {"Text21(5)", "10000"}, {"Text3(1)", "abc"}};
+      {"Text7(3)", "10000"},
+      {"Text7(4)", "-1"},
+      {"Text21(5)", "10000"},
+      {"Text3(1)", "abc"},
+      // Every reader drops the "@" that fill the lines' texts up, and so these too.
+      {"Text2(0)", "G@1"},
+      {"Text4(11)", "S@"}};
   for (const auto& [box, text] : refused) {
     const QString kept = TextOf(box);
     Type(box, text);

@@ -84,6 +84,22 @@ TEST_F(LockScreen, ListsTheLocksAndSavesAnEditedOneWithWhatItsListsDoNotOffer) {
   EXPECT_EQ(Stored(first_ + 1, "Aplo1"), "Lock G" + At(84) + "0000,00" + "0101" + "00000");
 }
 
+// Every reader drops the "@" that fill a line's texts up, and so the texts' own.
+TEST_F(LockScreen, RefusesAnAtInTheTextsOfALineAndWritesNothing) {
+  Open();
+  Click("Command1");
+  Click("Option2(1)");
+  const QString line = Stored(first_, "Aplo4");
+  for (const char* box : {"Text3(3)", "Text4(3)"}) {
+    const QString kept = TextOf(box);
+    Type(box, "E@1");
+    ExpectMessage("cannot hold «@»");
+    Click("Command2");
+    EXPECT_EQ(Stored(first_, "Aplo4"), line) << box;
+    Type(box, kept);
+  }
+}
+
 TEST_F(LockScreen, ANewLockIsEditedOnceAppliedAndKeepsItsSpecialAccessories) {
   Open();
   Click("Command1");

@@ -71,6 +71,9 @@ TEST_F(SlidingSettingsScreen, KeepsARateThatIsNotOfferedAndRefusesWhatDoesNotFit
       {"Text1(2)", "10000", "«Price»"},
       {"Text1(6)", "abc", "«Price»"},
       {"Text1(3)", "40000", "«Highest window»"},
+      // Every reader drops the "@" that fill the line's texts up, and so these too.
+      {"Text1(0)", "C@DE", "cannot hold «@»"},
+      {"Text1(5)", "S@", "cannot hold «@»"},
   };
   for (const auto& [box, text, message] : refused) {
     const QString kept = TextOf(box);

@@ -78,6 +78,13 @@ TEST_F(ColourGroups, TheNamesAreSavedWithTheCompany) {
   Click("Command1");
   EXPECT_EQ(StoredRow(kTable, 3).Text("OmadesColor"),
             "White" + QString(15, '@') + "Coloured" + QString(152, '@') + "Wood effect and othe");
+  // Every reader drops the "@" that fill the names up, and so a name's own.
+  const QString stored = StoredRow(kTable, 3).Text("OmadesColor");
+  Type("OmasColor(2)", "Wood@");
+  ExpectMessage("cannot hold «@»");
+  Click("Command1");
+  EXPECT_EQ(StoredRow(kTable, 3).Text("OmadesColor"), stored);
+  Type("OmasColor(2)", "");
   Choose("List1", 0);
   EXPECT_EQ(TextOf("OmasColor(9)"), "");
 }

@@ -75,7 +75,7 @@ TEST_F(ColoursScreen, SavesEveryFieldInItsSlotAndShowsItAgain) {
   Type("Text1(1)", " D1");
   Type("Text1(2)", "S1");
   Type("Text1(3)", "1.5");
-  Enter("MSFlexGrid1", 2, Form5::kCodeColumn, " Κ@2");
+  Enter("MSFlexGrid1", 2, Form5::kCodeColumn, " Κ2");
   Enter("MSFlexGrid1", 1, Form5::kStoreColumn, "twenty-letters-store");
   Enter("MSFlexGrid1", 1, Form5::kPriceColumn, "");
   ClickCell("MSFlexGrid1", 40, Form5::kWindowColumn);
@@ -86,7 +86,7 @@ TEST_F(ColoursScreen, SavesEveryFieldInItsSlotAndShowsItAgain) {
   EXPECT_THAT(
       (QStringList{Oak("onoma"), Oak("Kod_main"), Oak("Store_main"), Oak("_Κ1"), Oak("MyCOmada")}),
       ElementsAre("Δρυς", "D1", "S1", "1,5", "1"));
-  EXPECT_EQ(Oak("KodeAnaSeira"), Texts(40, 20, {"T60-OAK", "Κ@2"}));
+  EXPECT_EQ(Oak("KodeAnaSeira"), Texts(40, 20, {"T60-OAK", "Κ2"}));
   EXPECT_EQ(Oak("StoreAnaSeira"), Texts(40, 20, {"twenty-letters-store"}));
   EXPECT_EQ(Oak("BarosSeirasProfil"), "000000,000000008,100" + Zeros(38));
   EXPECT_EQ(Oak("SynTim"), Zeros(39) + "000012,500");
@@ -230,6 +230,8 @@ TEST_F(ColoursScreen, AFailedSaveWritesNothingAndOpensTheCellThatDoesNotFit) {
   };
   const Case cases[] = {
       {Form5::kCodeColumn, QString(21, 'x'), "«Code» takes at most 20"},
+      // Every reader drops the "@" that fill the slots up, and so this one too.
+      {Form5::kStoreColumn, "S@1", "cannot hold «@»"},
       {Form5::kPriceColumn, "7,8o", "«Price/kg» needs a number"},
       {Form5::kWindowColumn, "-1", "«Wind%» takes values from 0 to 999999,999"},
       {Form5::kLouvreColumn, "1000000", "«Louv%» takes values"},
@@ -248,6 +250,9 @@ TEST_F(ColoursScreen, AFailedSaveWritesNothingAndOpensTheCellThatDoesNotFit) {
   Click("Command7");
   Enter("MSFlexGrid2", 3, Form5::kNameColumn, QString(51, 'x'));
   ExpectMessage("«Name» takes at most 50");
+  Click("Command1");
+  Enter("MSFlexGrid2", 3, Form5::kNameColumn, "Oak@");
+  ExpectMessage("«Name» cannot hold «@»");
   Click("Command1");
   Click("Check1");
 

@@ -199,6 +199,12 @@ TEST_F(CompaniesScreen, AValueThatDoesNotFitIsRefusedByNameAndItsSeriesStays) {
     EXPECT_EQ(TextOf(box), text);
     Type(box, "0");
   }
+  // Every reader drops the "@" that fill the name up, and so the name's own.
+  Type("Text4", "B@70");
+  ExpectMessage("«Name» cannot hold «@»");
+  Click("Command1");
+  EXPECT_EQ(StoredSeries(1), before);
+  Type("Text4", "B 45");
 
   Type("Text11", "1000");
   ExpectMessage("«Surcharge %»");

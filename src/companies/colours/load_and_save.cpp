@@ -4,6 +4,7 @@
 #include "companies/colour_list.h"
 #include "companies/colours/colours_screen.h"
 #include "companies/company_tables.h"
+#include "core/packed_text.h"
 #include "platform/values/slots.h"
 
 namespace lumivar {
@@ -138,10 +139,16 @@ Colour Form5::TypedColour() {
 }
 
 QString Form5::TypedText(Grid& grid, int row, int column, int width) {
-  const QString text = Trim(grid.Text(row, column));
-  if (Len(text) <= width) return text;
-  PointAtCell(grid, row, column);
-  throw TooLong(grid.Text(0, column), width);
+  const QString heading = grid.Text(0, column);
+  try {
+    // Each slot is filled up with "@", and read back without any.
+    const QString text = RequireNoFillAt(grid.Text(row, column), heading);
+    if (Len(text) > width) throw TooLong(heading, width);
+    return text;
+  } catch (const Error&) {
+    PointAtCell(grid, row, column);
+    throw;
+  }
 }
 
 double Form5::TypedValue(int row, int column) {

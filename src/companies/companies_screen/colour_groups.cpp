@@ -2,6 +2,7 @@
 
 #include "companies/colour_list.h"
 #include "companies/company_tables.h"
+#include "core/packed_text.h"
 
 namespace lumivar {
 namespace {
@@ -92,7 +93,10 @@ void ColourGroupsFrame::ShowNames(const ColourGroupNames& names) {
 
 ColourGroupNames ColourGroupsFrame::TypedNames() const {
   ColourGroupNames names;
-  for (auto& [group, box] : OmasColor) names.at(group) = box.Text();
+  // Each name is filled up with "@", and read back without any.
+  for (auto& [group, box] : OmasColor) {
+    names.at(group) = RequireNoFillAt(box.Text(), box.FieldName());
+  }
   return names;
 }
 

@@ -3,6 +3,8 @@
 #include <QScopedValueRollback>
 #include <cmath>
 
+#include "core/packed_text.h"
+
 namespace lumivar {
 namespace {
 
@@ -135,7 +137,8 @@ void SeriesEditor::ShowSeries(const SeriesRecord& series) {
 }
 
 SeriesRecord SeriesEditor::TypedSeries() const {
-  SeriesRecord series = {.name = TypedName(),
+  // The name is filled up with "@", and read back without any.
+  SeriesRecord series = {.name = RequireNoFillAt(Text4.Text(), Text4.FieldName()),
                          .type = ChosenType(),
                          .surcharge = WholeNumber(Text11),
                          .gap_axis_class = Combo1.SelectedData(),

@@ -25,7 +25,14 @@ constexpr int FullBlockLength(CatalogueKind kind) {
 QString PackTransferSeriesBlock(const TransferSeriesBlock& block) {
   SlotWriter slots;
   for (const QString& series : block.series) slots.Text(series, kSeriesWidth, "~Seira", ' ');
-  for (const QString& colour : block.colours) slots.Text(colour, kColourWidth, "~Xroma");
+  for (const QString& colour : block.colours) {
+    // The import keeps an "@" inside a name but takes those at its end for the filling.
+    if (Trim(colour).endsWith(u'@')) {
+      throw Error("The name of the colour «%1» ends in «@», which the import of the file drops.",
+                  {Trim(colour)});
+    }
+    slots.Text(colour, kColourWidth, "~Xroma");
+  }
   return slots.Packed();
 }
 

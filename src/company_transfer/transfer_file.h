@@ -28,7 +28,8 @@ struct TransferSeriesBlock {
   QStringList colours;
 };
 
-/// A text that does not fit its slot is refused.
+/// A text that does not fit its slot is refused, and so is a colour name that ends in "@", which
+/// would come back without it.
 QString PackTransferSeriesBlock(const TransferSeriesBlock& block);
 /// Always all series of the catalogue and all 100 colours; what is missing is empty. A colour name
 /// loses only the "@" that fill it up.

@@ -119,6 +119,13 @@ TEST_F(CompanyTransfer, AnExportNamesTheRowThatHoldsAControlCharacter) {
   EXPECT_THAT(QDir(suite.Root()).entryList(QDir::Files | QDir::Hidden), ElementsAre());
 }
 
+// The import takes an "@" at the end of a colour name for the name's filling.
+TEST_F(CompanyTransfer, AnExportRefusesAColourNameThatEndsInAnAt) {
+  SetRow("XROMATA_PROFIL", 202, {{"onoma", "RAL 9016 @"}});
+  EXPECT_THAT([&] { Export(); }, ThrowsMessage<Error>(HasSubstr("«RAL 9016 @» ends in «@»")));
+  EXPECT_THAT(QDir(suite.Root()).entryList(QDir::Files | QDir::Hidden), ElementsAre());
+}
+
 TEST_F(CompanyTransfer, ImportFillsTheSlotAndPointsTheLinksAtTheNewAccessories) {
   SetRow("XROMATA_PROFIL", 202, {{"onoma", "RAL 9016 @ 30%"}});  // its "@" is no filling
   const QString path = Export();

@@ -127,6 +127,7 @@ void Form48::ChooseDesign() {
 
 void Form48::ChooseSeries() {
   const WaitCursor hourglass;
+  const ReadTransaction reading(MainConnection());  // the lists, lines and settings of one state
   Check2.SetValue(0);
   Frame6.OfferBeads(Frame2.FillCandidates());
   Frame2.LoadLines(DesignId());

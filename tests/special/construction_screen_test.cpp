@@ -308,6 +308,33 @@ TEST_F(SpecialConstructionScreen, KeepsEachDesignsBlockInPlaceAndTheSeriesSettin
   EXPECT_EQ(row.Integer("num1"), 0);
 }
 
+TEST_F(SpecialConstructionScreen, ASeriesChosenWhileTheSettingsAreHiddenSavesAndShowsItsOwn) {
+  const std::pair<const char*, QString> packed[] = {
+      {"AfairYalosis1", "007,5" + QString("000,0").repeated(7)},
+      {"AfairYalosis2", QString("001,0").repeated(8)},
+      {"AfairPatouras", QString("002,0").repeated(8)},
+      {"Ptext1", QString("003,0").repeated(8) + "23456789" + "00"},
+      {"Ptext2", QString("004,0").repeated(8) + "98765432" + "00"},
+      {"Ptext3", QString("005,0").repeated(8) + QString(10, '0')}};
+  for (const auto& [column, text] : packed) {
+    SetRow("VareosParam", (kCompany - 1) * 40 + 3, {{column, text}});
+  }
+  Open();
+  Choose("Combo3(1)", 2);
+  Click("Check1(0)");  // saves the third series' row, whose boxes have not been shown
+  const Record row = Settings(3);
+  for (const auto& [column, text] : packed) EXPECT_EQ(row.RawText(column), text) << column;
+  // Shown after the first series' values have been in the boxes.
+  Choose("Combo3(1)", 0);
+  Click("Check1(0)");
+  Choose("Combo3(1)", 2);
+  Click("Check2");
+  EXPECT_EQ(TextOf("Text5(0)"), "7,5");
+  EXPECT_EQ(TextOf("Text11(1)"), "3");
+  EXPECT_EQ(TextOf("Text33(1)"), "8");
+  EXPECT_EQ(TextOf("Text22(7)"), "5");
+}
+
 // Only some boxes save as they are left, and the return button cancels nothing: what the others
 // hold is written by the next save.
 TEST_F(SpecialConstructionScreen, OnlySomeBoxesSaveOnLeavingAndTheReturnButtonCancelsNothing) {

@@ -49,8 +49,9 @@ DesignRowDigits TypedDigits(const Boxes& boxes) {
   return digits;
 }
 
-template <typename Boxes>
-void ShowValues(const Boxes& boxes, const DesignRowValues& values) {
+/// Values or digits.
+template <typename Boxes, typename Values>
+void ShowValues(const Boxes& boxes, const Values& values) {
   for (auto& [row, box] : boxes) box.SetText(NumberText(values[row]));
 }
 
@@ -164,23 +165,39 @@ void SpecialSettingsPanel::Load(const Record& row) {
         std::ranges::any_of(beads_, [&](const BeadEntry& bead) { return bead.id == beads[range]; });
     Combo11[range] = offered ? beads[range] : 0;
   }
-  ShowValues(Text5, UnpackDesignRows(row.Text("AfairYalosis1")));
-  ShowValues(Text7, UnpackDesignRows(row.Text("AfairYalosis2")));
-  ShowValues(Text9, UnpackDesignRows(row.Text("AfairPatouras")));
-  const auto show_with_digits = [](const QString& packed, const ControlArray<TextBox>& values,
-                                   const ControlArray<TextBox>& digits) {
-    const auto [read_values, read_digits] = UnpackDesignRowsAndDigits(packed);
-    ShowValues(values, read_values);
-    for (auto& [design, box] : digits) box.SetText(NumberText(read_digits[design]));
-  };
-  show_with_digits(row.Text("Ptext1"), Text10, Text11);
-  show_with_digits(row.Text("Ptext2"), Text6, Text33);
-  ShowValues(Text22, UnpackDesignCharges(row.Text("Ptext3")));
+  Loaded loaded;
+  loaded.first_widths = UnpackDesignRows(row.Text("AfairYalosis1"));
+  loaded.first_heights = UnpackDesignRows(row.Text("AfairYalosis2"));
+  loaded.second_widths = UnpackDesignRows(row.Text("AfairPatouras"));
+  std::tie(loaded.second_heights, loaded.x) = UnpackDesignRowsAndDigits(row.Text("Ptext1"));
+  std::tie(loaded.mechanism_charges, loaded.y) = UnpackDesignRowsAndDigits(row.Text("Ptext2"));
+  loaded.accessory_charges = UnpackDesignCharges(row.Text("Ptext3"));
+  unshown_ = loaded;
+  if (isVisible()) ShowLoaded();
   const int angle = row.Integer("num1");
   if (angle >= 0 && angle <= 3) Option4 = angle;
 }
 
-void SpecialSettingsPanel::Save(Record& row) const {
+void SpecialSettingsPanel::showEvent(QShowEvent* event) {
+  ShowLoaded();
+  Frame::showEvent(event);
+}
+
+void SpecialSettingsPanel::ShowLoaded() {
+  if (!unshown_) return;
+  ShowValues(Text5, unshown_->first_widths);
+  ShowValues(Text7, unshown_->first_heights);
+  ShowValues(Text9, unshown_->second_widths);
+  ShowValues(Text10, unshown_->second_heights);
+  ShowValues(Text11, unshown_->x);
+  ShowValues(Text6, unshown_->mechanism_charges);
+  ShowValues(Text33, unshown_->y);
+  ShowValues(Text22, unshown_->accessory_charges);
+  unshown_.reset();
+}
+
+void SpecialSettingsPanel::Save(Record& row) {
+  ShowLoaded();  // what is saved is what the boxes show
   // Every value is packed first, so that a refusal leaves the row as it was.
   const QString ends = PackGlassRangeEnds(Text4, "~Eos");
   const QString beads = PackGlassRangeBeads(Combo11, "~Pixaki");

@@ -34,7 +34,7 @@ class SpecialSettingsPanel : public Frame {
 
   void Load(const Record& row);
   /// Refuses what does not fit its slot before it assigns anything.
-  void Save(Record& row) const;
+  void Save(Record& row);
 
   /// Where glass range i starts: 0, then the end of the range before plus one.
   int GlassRangeStart(int range) const { return range == 0 ? 0 : Text4[range - 1] + 1; }
@@ -42,9 +42,13 @@ class SpecialSettingsPanel : public Frame {
   int GlassRangeBead(int range) const { return Combo11[range]; }
   int BeadAngle() const { return Option4; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void LayOut();
   Items DeductionRow(int row);
+  void ShowLoaded();
 
   // Frame7(0), the deductions: a row for each of the first eight designs.
   Frame& Frame7_0 = Add<Frame>("Frame7(0)", "~Afaireseis");
@@ -70,6 +74,16 @@ class SpecialSettingsPanel : public Frame {
   std::array<int, kGlassRanges> Combo11 = {};                    // each range's bead, 0 for none
   std::vector<BeadEntry> beads_;                                 // what every Combo11 offers
   int Option4 = 0;  // the bead angle: 45, 90, 90 or "|_|"
+
+  // The values of the row last loaded, until the boxes show them. Every choice of a series or a
+  // design loads a row into the hidden panel, and laying out the boxes' texts would take longer
+  // than reading it, so they are filled when the panel is shown or saved.
+  struct Loaded {
+    DesignRowValues first_widths, first_heights, second_widths, second_heights;
+    DesignRowDigits x, y;
+    DesignRowValues mechanism_charges, accessory_charges;
+  };
+  std::optional<Loaded> unshown_;
 };
 
 }  // namespace lumivar

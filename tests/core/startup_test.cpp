@@ -1,4 +1,8 @@
+#include <sqlite3.h>
+
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QImage>
 #include <optional>
 
 #include "app/menu_actions.h"
@@ -110,6 +114,53 @@ TEST_F(Starting, SaysWhereThePasswordCameFromWhenItDoesNotOpenTheDatabases) {
                                    testing::HasSubstr("A blank at the end of its line"),
                                    testing::Not(testing::HasSubstr(password.toStdString())))));
     EXPECT_TRUE(Form::LoadedForms().empty());
+  }
+}
+
+// The databases of a suite share one password: when it opens the others, the one that it does
+// not open is damaged, and the password in the settings is not to blame.
+TEST_F(Starting, NamesADamagedDatabaseThatThePasswordOfTheOthersDoesNotOpen) {
+  const QString data = suite.Root() + kDataFolder;
+  const auto plain_database = [] {
+    const QString file = QDir::temp().filePath("lumivar-plain.sqlite");
+    QFile::remove(file);
+    sqlite3* handle = nullptr;
+    sqlite3_open(file.toUtf8(), &handle);
+    sqlite3_exec(handle, "create table glossa (greeklish text)", nullptr, nullptr, nullptr);
+    sqlite3_close(handle);
+    QByteArray bytes = ReadFile(file);
+    QFile::remove(file);
+    return bytes;
+  };
+  const auto png = [] {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
+    return bytes;
+  };
+  for (const char* database : {kResourceDatabase, kMainDatabase}) {
+    const QString file = data + database;
+    const QByteArray good = ReadFile(file);
+    QByteArray flipped = good;
+    flipped[200] = static_cast<char>(flipped[200] ^ 0x10);
+    const std::pair<const char*, QByteArray> damages[] = {{"empty", QByteArray()},
+                                                          {"a picture", png()},
+                                                          {"cut short", good.left(good.size() / 2)},
+                                                          {"a bit flipped in page 1", flipped},
+                                                          {"a plain database", plain_database()}};
+    for (const auto& [damage, bytes] : damages) {
+      WriteFile(file, bytes);
+      EXPECT_THAT([] { Load<Form4>(ProgramMenuActions()); },
+                  testing::ThrowsMessage<Error>(testing::AllOf(
+                      testing::HasSubstr("The database " + file.toStdString() + " is damaged."),
+                      testing::HasSubstr("Restore it from a backup."),
+                      testing::Not(testing::HasSubstr("settings.ini")))))
+          << database << ", " << damage;
+      EXPECT_TRUE(Form::LoadedForms().empty());
+      EXPECT_EQ(ReadFile(file), bytes) << "it stays as it was";
+    }
+    WriteFile(file, good);
   }
 }
 

@@ -230,11 +230,50 @@ TEST_F(MechanismCompanyCopy, GoesIntoAnotherDatabaseWhoseTablesMatchOrChangesNot
   EXPECT_EQ(StoredRow(kTable, 4).Text("onoma"), "");
   EXPECT_EQ(TextOf("Text1"), "");
   EXPECT_EQ(MainConnection().Count(Query("My_Mixanismoi").Where("Etairia = 4")), 0);
-  Click("ReturnB");
+}
 
-  CopyTo("005", DataFolder() + "/dorvo-missing.mdb", "dorvo-missing.mdb");
-  EXPECT_EQ(StoredRow(kTable, 5).Text("onoma"), "");
-  EXPECT_EQ(TextOf("List1"), "---  05  ---");
+// Nothing is written then, and the next press must find the same source, target and file.
+TEST_F(MechanismCompanyCopy, ARefusedCopyOrClearingLeavesTheListTheTargetAndTheFileAsTheyWere) {
+  WriteFile(DataFolder() + "/notes.mdb", "not a database");
+  OpenScreen();
+  RevealTools();
+  Click("Option1(1)");
+  Choose("List1", "Άτλας");
+  Choose("Combo3", "003");
+  const auto expect_as_before = [&](const QString& file, const char* failure) {
+    EXPECT_TRUE(Find<OptionButton>("Option1(1)").Value()) << failure;
+    EXPECT_EQ(Entries("List1"), QStringList({"Άτλας"})) << failure;
+    EXPECT_EQ(Find<ListBox>("List1").ListIndex(), 0) << failure;
+    EXPECT_EQ(TextOf("Label2"), "Άτλας") << failure;
+    EXPECT_EQ(TextOf("Text1"), "Άτλας") << failure;
+    EXPECT_EQ(TextOf("Combo3"), "003") << failure;
+    EXPECT_EQ(TextOf("Text10"), file) << failure;
+    EXPECT_EQ(StoredRow(kTable, 3).Text("onoma"), "") << failure;
+    EXPECT_EQ(MainConnection().Count(Query("My_Mixanismoi").Where("Etairia = 3")), 1) << failure;
+  };
+  const std::pair<QString, const char*> files[] = {
+      {"/nowhere/x.mdb", "The database /nowhere/x.mdb was not found."},
+      {DataFolder() + "/notes.mdb", "is not a database"}};
+  for (const auto& [file, failure] : files) {
+    Type("Text10", file);
+    ExpectMessage("Να γίνει αντιγραφή της εταιρίας [Άτλας] στην θέση Νο.003;", Answer::kYes);
+    ExpectMessage(failure);
+    Click("Command2");
+    expect_as_before(file, failure);
+  }
+
+  Type("Text10", "");
+  MainConnection().RunScript("pragma query_only = 1");
+  ExpectMessage("Να γίνει αντιγραφή της εταιρίας [Άτλας] στην θέση Νο.003;", Answer::kYes);
+  ExpectMessage("read-only");
+  Click("Command2");
+  expect_as_before("", "a copy into a read-only database");
+  ExpectMessage("Να γίνει διαγραφή της εταιρίας [Άτλας];", Answer::kYes);
+  ExpectMessage("read-only");
+  Click("Command3");
+  expect_as_before("", "a clearing of a read-only database");
+  MainConnection().RunScript("pragma query_only = 0");
+  EXPECT_EQ(StoredRow(kTable, 2).Text("onoma"), "Άτλας");
 }
 
 TEST_F(MechanismCompanyCopy, OntoItsOwnSlotKeepsEveryRowUnderNewIdsAndLeavesWhatItDoesNotCopy) {

@@ -68,7 +68,9 @@ void Form12::CopyMechanismCompany() {
   for (int i = 0; i < kColourVariants; ++i) colours[i] = Text3[i].Text();
   const QString name = Trim(Trim(Text1.Text()) + " (" + Format(target, "000") + ")");
 
-  try {
+  // A copy that fails writes nothing and leaves the screen as it was, ready for the next press;
+  // the forms layer reports it.
+  {
     const QString file = Trim(Text10.Text());
     Connection other;
     if (!file.isEmpty() && !IsOpenDatabase(file)) {
@@ -132,8 +134,6 @@ void Form12::CopyMechanismCompany() {
     header["OxiAntMpiniou"] = no_plates;
     header.Update();
     transaction.Commit();
-  } catch (const Error& error) {
-    ReportError(error);
   }
   ShowSlot(target);
 }

@@ -25,7 +25,7 @@ class MechanismCompaniesScreen : public ScreenTest {
   static void RevealTools() { Type("Text9", " 907153 "); }
 };
 
-TEST_F(MechanismCompaniesScreen, StoresTheWholeRowAtEveryKeystroke) {
+TEST_F(MechanismCompaniesScreen, StoresEveryChangeAtOnce) {
   OpenScreen();
   EXPECT_EQ(Entries("List1").value(0), "---  01  ---");
   EXPECT_EQ(Entries("List1").size(), 99);
@@ -83,6 +83,55 @@ TEST_F(MechanismCompaniesScreen, AnEmptiedNameLeavesAFreeSlotThatIsNotEnabled) {
   Click("Command2");
   Click("Option1(0)");
   EXPECT_EQ(Entries("List1").value(1), "---  02  ---");
+}
+
+// Two installations on one shared catalogue: each stores what it changed, and neither overwrites
+// what the other stored meanwhile.
+TEST_F(MechanismCompaniesScreen, KeepsAnotherUsersChangeAndSaysOnceThatNothingMoreIsStored) {
+  const Connection other_user = suite.Connect(kMainDatabase);
+  const auto other_user_stores = [&](const Fields& fields) {
+    Record row = other_user.Get(kTable, 2);
+    for (const auto& [column, value] : fields) row[column] = value;
+    row.Update();
+  };
+  OpenScreen();
+  Choose("List1", 1);
+  other_user_stores({{"VidaAxia", 7.77}});
+  Type("Text1", "Name by B");
+  EXPECT_EQ(StoredRow(kTable, 2).RawText("onoma"), "Name by B");
+  EXPECT_FLOAT_EQ(StoredRow(kTable, 2).Number("VidaAxia"), 7.77f);
+
+  // Both change the name: the later one is refused once, and nothing more of it is stored.
+  other_user_stores({{"onoma", "Name by A"}});
+  ExpectMessage("Another user has changed this record, so nothing was saved.");
+  Type("Text1", "Again by B");
+  Type("Text4(0)", "V-9");
+  Click("Check1(0)");
+  EXPECT_EQ(TextOf("Text1"), "Again by B");
+  EXPECT_EQ(StoredRow(kTable, 2).RawText("onoma"), "Name by A");
+  EXPECT_EQ(StoredRow(kTable, 2).RawText("VidaKodikos"), "");
+  EXPECT_FALSE(StoredRow(kTable, 2).Flag("PVC"));
+  // Choosing the company again shows what is stored, and stores again.
+  Choose("List1", 0);
+  Choose("List1", 1);
+  EXPECT_EQ(TextOf("Text1"), "Name by A");
+  Type("Text4(0)", "V-9");
+  EXPECT_EQ(StoredRow(kTable, 2).RawText("VidaKodikos"), "V-9");
+
+  // A read-only database is said once too.
+  MainConnection().RunScript("pragma query_only = 1");
+  ExpectMessage("read-only");
+  Type("Text5(0)", "Ανοιγόμενο 2");
+  Click("Label1(19)");
+  MainConnection().RunScript("pragma query_only = 0");
+  Type("Text3(2)", "Μαύρο");
+  EXPECT_EQ(StoredRow(kTable, 2).RawText("TropoiOnoma").left(10), "Ανοιγόμενο");
+  EXPECT_EQ(StoredRow(kTable, 2).RawText("AddText3"), "201");
+  EXPECT_EQ(UnpackColourNames(StoredRow(kTable, 2).RawText("Xromata"))[2], "");
+  Choose("List1", 0);
+  Choose("List1", 1);
+  Type("Text3(2)", "Μαύρο");
+  EXPECT_EQ(UnpackColourNames(StoredRow(kTable, 2).RawText("Xromata"))[2], "Μαύρο");
 }
 
 TEST_F(MechanismCompaniesScreen, TheToolsShowOnlyForTheCodeOfTheSettings) {

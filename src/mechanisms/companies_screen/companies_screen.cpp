@@ -167,6 +167,7 @@ void Form12::ListMechanismCompanies() {
   if (!all) slots.Where("Enable = 1");
   const Recordset rows = MainConnection().Open(slots);
   List1.Clear();
+  shown_.reset();
   if (all) Combo3.Clear();
   for (const Record& row : rows) {
     const QString name = row.Text("onoma");
@@ -179,12 +180,16 @@ void Form12::ListMechanismCompanies() {
 }
 
 void Form12::ChooseCompany() {
+  // Choosing a company, the same one included, shows what is stored and lets saves go on.
+  shown_.reset();
+  held_ = false;
   if (!List1.HasSelection()) return;
   loading_ = true;
   try {
     LoadMechanismCompany();
   } catch (...) {
     loading_ = false;
+    shown_.reset();
     throw;
   }
   loading_ = false;
@@ -226,14 +231,11 @@ void Form12::LoadMechanismCompany() {
   for (int i = 0; i < kColourVariants; ++i) Text3[i].SetText(colours[i]);
   const StrikePlateFlags flags = UnpackStrikePlateFlags(row.RawText("OxiAntMpiniou"));
   for (int i = 0; i < kNames; ++i) Check2[i].SetValue(flags[i]);
+
+  shown_ = row;
 }
 
-void Form12::SaveMechanismCompany() {
-  if (loading_ || !List1.HasSelection()) return;
-  const QString name = Trim(Text1.Text());
-  // Its click stores the row by itself first: a nameless slot is never enabled.
-  if (name.isEmpty()) Check1[kEnabled].SetValue(0);
-
+void Form12::AssignShownCompany(Record& row) const {
   const auto names = [](const ControlArray<TextBox>& boxes, const QString& field) {
     CompanyNames texts;
     for (int i = 0; i < kNames; ++i) texts[i] = boxes[i].Text();
@@ -244,10 +246,9 @@ void Form12::SaveMechanismCompany() {
   StrikePlateFlags flags;
   for (int i = 0; i < kNames; ++i) flags[i] = Check2[i].Ticked();
 
-  Record row = MainConnection().Get("M_Etairies", SelectedCompanyId());
   Store(row["onoma"], Text1);
   row["stoixeia"] = Trim(details_);
-  row["Enable"] = Check1[kEnabled].Ticked() && !name.isEmpty();
+  row["Enable"] = Check1[kEnabled].Ticked() && !Trim(Text1.Text()).isEmpty();
   row["PVC"] = Check1[kPerimeter].Ticked();
   row["ALU"] = Check1[kEspagnolette].Ticked();
   row["ALLO"] = Check1[kConcealed].Ticked();
@@ -269,7 +270,38 @@ void Form12::SaveMechanismCompany() {
   row["AddText3"] = PackCompanyMarks(marks_);
   row["Xromata"] = PackColourNames(colours, Frame8.Caption());
   row["OxiAntMpiniou"] = PackStrikePlateFlags(flags);
-  row.Update();
+}
+
+Record Form12::ChangedRow() const {
+  const Record& shown = *shown_;
+  Record whole = shown;
+  AssignShownCompany(whole);
+  Record changed = shown;
+  for (int position = 1; position < shown.ColumnCount(); ++position) {
+    const Value& value = std::as_const(whole)[position];
+    if (value != shown[position]) changed[position] = value;
+  }
+  return changed;
+}
+
+void Form12::SaveMechanismCompany() {
+  if (loading_ || held_ || !shown_ || !List1.HasSelection()) return;
+  const QString name = Trim(Text1.Text());
+  if (name.isEmpty()) {
+    // Its click stores the row by itself first: a nameless slot is never enabled.
+    Check1[kEnabled].SetValue(0);
+    if (held_) return;
+  }
+  Record row = ChangedRow();
+  try {
+    row.Update();
+  } catch (const Error& error) {
+    // Every key would otherwise bring the same message again.
+    held_ = true;
+    throw Error("%1 Nothing more is stored for this company until you choose it again in the list.",
+                {error.Message(Translate)});
+  }
+  shown_ = std::move(row);
   List1.SetList(List1.ListIndex(), name);
 }
 

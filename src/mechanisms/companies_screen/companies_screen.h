@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/screen.h"
 #include "mechanisms/mechanism_formats.h"
 
@@ -24,6 +26,11 @@ class Form12 : public Form {
   void ChooseCompany();
   void LoadMechanismCompany();
   void SaveMechanismCompany();
+  /// Every column of the company as the controls show it; refuses what does not fit.
+  void AssignShownCompany(Record& row) const;
+  /// The kept record with the columns that the controls show otherwise, and only those, so that
+  /// another user's change of the others stays and one of the same is refused by Update.
+  Record ChangedRow() const;
   void MarkOpeningMode(int mode);
   void MarkClosingMode(int mode);
   void ShowMarks();
@@ -107,7 +114,13 @@ class Form12 : public Form {
   XPButton& ReturnB = Add<XPButton>("ReturnB", "~Epistrofi", icons::kReturn);
 
   bool loading_ = false;  // no change is stored while a company is shown
-  CompanyMarks marks_;    // `AddText3`
+  /// The shown company as it was read and as this screen stored it since, which is what tells
+  /// another user's change; none while no company could be read.
+  std::optional<Record> shown_;
+  /// A write failed and has been reported: nothing more is stored, and nothing more is said, until
+  /// a company is chosen again.
+  bool held_ = false;
+  CompanyMarks marks_;  // `AddText3`
 };
 
 }  // namespace lumivar

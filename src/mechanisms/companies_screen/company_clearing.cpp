@@ -20,7 +20,7 @@ constexpr OlderTable kOlderTables[] = {{"M_Mixanismoi", "Etairia = ?", 0},
 }  // namespace
 
 void Form12::ClearMechanismCompany() {
-  if (!List1.HasSelection()) return;
+  if (!List1.HasSelection() || !shown_) return;
   if (!Confirm("Να γίνει διαγραφή της εταιρίας [" + List1.Text() + "];", "Προσοχή")) return;
   const WaitCursor hourglass;
   const int company = SelectedCompanyId();
@@ -38,8 +38,13 @@ void Form12::ClearMechanismCompany() {
       for (auto& [index, box] : *names) box.SetText("");
     }
     loading_ = false;
-    SaveMechanismCompany();
+    // A record does not learn of a rollback, so the screen keeps it only once it is committed.
+    Record row = ChangedRow();
+    row.Update();
     transaction.Commit();
+    shown_ = std::move(row);
+    held_ = false;
+    List1.SetList(List1.ListIndex(), "");
   } catch (...) {
     loading_ = false;
     ChooseCompany();  // back to what is stored

@@ -33,34 +33,6 @@ void ReportLocalFallback(const QString& network_path, const QString& reason = {}
              "Error", Sign::kCritical);
 }
 
-/// What to tell of a database of the data folder that did not open. All databases of a suite
-/// share one password: when it opens another of them, this one is damaged, and only when it opens
-/// none is the password in the settings to blame.
-Error WhyNotOpened(const ConnectionString& source, const Error& error) {
-  if (!IsNotADatabase(error)) return error;
-  bool others_refuse = false;
-  for (const char* other :
-       {kResourceDatabase, kMainDatabase, kDrawingsDatabase, kSampleDatabase, kTransferTemplate}) {
-    const QString file = ResolvePath(DataFolder() + other);
-    if (file == source.File() || !FileExists(file)) continue;
-    try {
-      Connection{source.WithFile(file)};
-      return Error(
-          "The database %1 is damaged. The password that opens the other databases of the suite, "
-          "such as %2, does not open it. Restore it from a backup.",
-          {source.File(), file});
-    } catch (const Error& refusal) {
-      others_refuse = others_refuse || IsNotADatabase(refusal);
-    }
-  }
-  if (!others_refuse) return error;
-  // An editor may have left a blank at the end of the line, which is then part of the password.
-  return Error(
-      "The password in %1 does not open the database %2. A blank at the end of its line counts as "
-      "part of the password.",
-      {ResolvePath(DataFolder() + kSettingsFile), source.File()});
-}
-
 /// False when the local database is to be used instead.
 bool OpenNetworkDatabase() {
   if (!ReadParameter(parameters::kUseNetworkDatabase, ParameterTable::kYesNo).ToBool()) {
@@ -144,6 +116,31 @@ void SwitchMainDatabase(const QString& file) {
   LoadRateTables(chosen);  // fails for a database of the suite that holds no materials
   state.main_connection = std::move(chosen);
   state.main_connection_string = source;
+}
+
+Error WhyNotOpened(const ConnectionString& source, const Error& error) {
+  if (!IsNotADatabase(error)) return error;
+  bool others_refuse = false;
+  for (const char* other :
+       {kResourceDatabase, kMainDatabase, kDrawingsDatabase, kSampleDatabase, kTransferTemplate}) {
+    const QString file = ResolvePath(DataFolder() + other);
+    if (file == source.File() || !FileExists(file)) continue;
+    try {
+      Connection{source.WithFile(file)};
+      return Error(
+          "The database %1 is damaged. The password that opens the other databases of the suite, "
+          "such as %2, does not open it. Restore it from a backup.",
+          {source.File(), file});
+    } catch (const Error& refusal) {
+      others_refuse = others_refuse || IsNotADatabase(refusal);
+    }
+  }
+  if (!others_refuse) return error;
+  // An editor may have left a blank at the end of the line, which is then part of the password.
+  return Error(
+      "The password in %1 does not open the database %2. A blank at the end of its line counts as "
+      "part of the password.",
+      {ResolvePath(DataFolder() + kSettingsFile), source.File()});
 }
 
 void CloseDatabases() {

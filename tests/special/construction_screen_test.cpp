@@ -84,6 +84,16 @@ TEST_F(SpecialConstructionScreen, ListsTheSpecialDesignsAndEveryOneOfTheFortySer
   EXPECT_FALSE(IsShown("Frame6"));
 }
 
+// The password that opens the other databases of the suite is not to blame.
+TEST_F(SpecialConstructionScreen, NamesADamagedDrawingsDatabase) {
+  const QString drawings = DataFolder() + kDrawingsDatabase;
+  WriteFile(drawings, ReadFile(drawings).left(3000));
+  ExpectMessage("The database " + drawings + " is damaged. ");
+  Open();
+  EXPECT_FALSE(Loaded<Form48>());
+  EXPECT_EQ(ReadFile(drawings).size(), 3000);
+}
+
 TEST_F(SpecialConstructionScreen, ReadsASeriesMaskWithoutItsBlanksAndCountsItsCharacters) {
   const struct {
     const char* code;

@@ -1,6 +1,7 @@
 #include "special/constructions/construction_screen.h"
 
 #include "companies/company_tables.h"
+#include "core/startup.h"
 #include "core/suite_folder.h"
 #include "platform/forms/pictures.h"
 #include "platform/forms/waiting.h"
@@ -101,7 +102,13 @@ void Form48::OnLoad() {
 }
 
 void Form48::LoadDesignList() {
-  drawings_ = Connection(MainConnectionString().WithFile(DataFolder() + kDrawingsDatabase));
+  const ConnectionString drawings =
+      MainConnectionString().WithFile(DataFolder() + kDrawingsDatabase);
+  try {
+    drawings_ = Connection(drawings);
+  } catch (const Error& error) {
+    throw WhyNotOpened(drawings, error);
+  }
   List5.Clear();
   const Query designs =
       Query("Kufomata").Columns({"Perigrafi"}).Where("Katigoria = ?", kSpecialConstruction);

@@ -394,6 +394,66 @@ TEST_F(SpecialConstructionScreen, RefusesABoxOnceWhenItIsLeftAndWritesNothing) {
   Click("Command6");
 }
 
+// The focus moves out of the box to OK before OK acts, as a press of the mouse on it moves it, and
+// the box saves on leaving; OK's own save follows. What is wrong with the box is said once.
+TEST_F(SpecialConstructionScreen, OkAfterABoxThatHoldsNoNumberRefusesOnce) {
+  Open();
+  Click("Check2");
+  Click("Command7");  // stores the row whole
+  for (const char* box : {"Text5(0)", "Text6(3)", "Text7(7)"}) {
+    Click("Check2");
+    const Record before = Settings();
+    Type(box, "abc");
+    const size_t shown = dialogs.Shown().size();
+    ExpectMessage("needs a number");
+    Find<XPButton>("Command7").setFocus();
+    Press(Qt::Key_Space);
+    EXPECT_EQ(dialogs.Shown().size(), shown + 1) << box;
+    EXPECT_TRUE(IsShown("Frame6")) << box;
+    for (const char* column : {"AfairYalosis1", "AfairYalosis2", "Ptext2"}) {
+      EXPECT_EQ(Settings().RawText(column), before.RawText(column)) << box;
+    }
+    Type(box, "1");
+    Click("Command7");
+    EXPECT_FALSE(IsShown("Frame6")) << box;
+  }
+}
+
+// A series without its row of settings shows the boxes' opening values, not those of the series
+// shown before, and OK says that it has nothing to save them in.
+TEST_F(SpecialConstructionScreen, ASeriesWithoutItsRowShowsTheOpeningValuesAndOkSaysSo) {
+  const int first = (kCompany - 1) * 40 + 1;
+  MainConnection().Delete(Query("VareosParam").Where("ID = ?", first + 1));
+  SetRow("VareosParam", first,
+         {{"GenParVar", "0000210" + QString(23, '@')},
+          {"AfairYalosis1", QString("012,5").repeated(8)},
+          {"Ptext1", QString("000,0").repeated(8) + "33333333" + "00"}});
+  const Record before = Settings();
+  Open();
+  Click("Check2");
+  EXPECT_EQ(TextOf("Text5(0)"), "12,5");
+  EXPECT_EQ(TextOf("Text11(0)"), "3");
+  Click("Command6");
+  EXPECT_EQ(TextOf("Combo2"), "3");
+  EXPECT_TRUE(Find<CheckBox>("Check1(0)").Ticked());
+
+  Choose("Combo3(1)", 1);
+  EXPECT_EQ(TextOf("Combo2"), "1");
+  EXPECT_FALSE(Find<CheckBox>("Check1(0)").Ticked());
+  Click("Check2");
+  EXPECT_EQ(TextOf("Text5(0)"), "0");
+  EXPECT_EQ(TextOf("Text11(0)"), "1");
+  EXPECT_EQ(TextOf("Text22(7)"), "0");
+  Type("Text5(0)", "7");
+  ExpectMessage("This series has no row of settings");
+  Click("Command7");
+  EXPECT_TRUE(IsShown("Frame6"));
+  EXPECT_FALSE(MainConnection().Find("VareosParam", first + 1));
+  EXPECT_EQ(Settings().RawText("AfairYalosis1"), before.RawText("AfairYalosis1"));
+  EXPECT_EQ(Settings().RawText("GenParVar"), before.RawText("GenParVar"));
+  Click("Command6");
+}
+
 TEST_F(SpecialConstructionScreen, StoresAChosenPictureStretchedToTheSquareAsABitmap) {
   Open();
   const int id = Find<ListBox>("List5").SelectedData();

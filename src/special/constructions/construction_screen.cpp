@@ -189,22 +189,26 @@ void Form48::LoadSpecialSettings() {
   if (Frame2.CompanyId() == 0 || Frame2.Series() == 0) return;
   const std::optional<Record> row =
       MainConnection().Find("VareosParam", SpecialSettingsId(Frame2.CompanyId(), Frame2.Series()));
-  if (!row) return;
+  // A series without its row shows the opening values, nothing of the series shown before.
   const std::optional<DesignBlock> block =
-      List5.HasSelection() ? FindDesignBlock(row->RawText("GenParVar"), List5.ListIndex())
-                           : std::nullopt;
+      row && List5.HasSelection() ? FindDesignBlock(row->RawText("GenParVar"), List5.ListIndex())
+                                  : std::nullopt;
   const DesignBlock shown = block.value_or(DesignBlock());
   loading_settings_ = true;
   Combo2.SetListIndex(shown.sash_entry);
   Check1[kNet - 1].SetValue(BoolToBit(shown.net));
   Check1[kLouvredShutter - 1].SetValue(BoolToBit(shown.louvred_shutter));
   loading_settings_ = false;
+  if (!row) return Frame6.ShowOpeningValues();
   Frame6.Load(*row);
   settings_ = row;
 }
 
 void Form48::SaveSpecialSettings() {
-  if (!settings_) return;
+  if (!settings_) {
+    if (Frame2.CompanyId() == 0 || Frame2.Series() == 0) return;
+    throw Error("Den yparxoun parametroi gia aytin ti seira");
+  }
   Record row = *settings_;
   if (List5.HasSelection()) {
     const DesignBlock block = {.position = List5.ListIndex(),

@@ -86,7 +86,10 @@ SpecialSettingsPanel::SpecialSettingsPanel() : Frame("~Rythmiseis") {
   LayOut();
 
   for (auto* boxes : {&Text5, &Text6, &Text7}) {
-    boxes->On(&TextBox::LostFocus, [this](int) { LeftSavingBox(); });
+    // Left for OK, whose own save follows and says what it refuses, once.
+    boxes->On(&TextBox::LostFocus, [this](int) {
+      if (!Command7.hasFocus()) LeftSavingBox();
+    });
   }
   Command7.Click += [this] {
     SaveRequested();
@@ -176,6 +179,17 @@ void SpecialSettingsPanel::Load(const Record& row) {
   if (isVisible()) ShowLoaded();
   const int angle = row.Integer("num1");
   if (angle >= 0 && angle <= 3) Option4 = angle;
+}
+
+void SpecialSettingsPanel::ShowOpeningValues() {
+  Text4 = kOpeningEnds;
+  Combo11.fill(0);
+  Option4 = 0;
+  Loaded opening = {};
+  opening.x.fill(1);
+  opening.y.fill(1);
+  unshown_ = opening;
+  if (isVisible()) ShowLoaded();
 }
 
 void SpecialSettingsPanel::showEvent(QShowEvent* event) {

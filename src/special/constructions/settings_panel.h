@@ -33,6 +33,8 @@ class SpecialSettingsPanel : public Frame {
   void OfferBeads(std::vector<BeadEntry> beads);
 
   void Load(const Record& row);
+  /// What the boxes hold before any row is loaded, for a series that has none.
+  void ShowOpeningValues();
   /// Refuses what does not fit its slot before it assigns anything.
   void Save(Record& row);
 
@@ -70,10 +72,11 @@ class SpecialSettingsPanel : public Frame {
 
   // Frame5, the glass ranges, and Frame7(3), the bead angle, are never shown: their values are
   // kept as they were read and written back with the row.
-  std::array<int, kGlassRanges> Text4 = {0, 0, 0, 0, 0, 0, 99};  // where each range ends
-  std::array<int, kGlassRanges> Combo11 = {};                    // each range's bead, 0 for none
-  std::vector<BeadEntry> beads_;                                 // what every Combo11 offers
-  int Option4 = 0;  // the bead angle: 45, 90, 90 or "|_|"
+  static constexpr std::array<int, kGlassRanges> kOpeningEnds = {0, 0, 0, 0, 0, 0, 99};
+  std::array<int, kGlassRanges> Text4 = kOpeningEnds;  // where each range ends
+  std::array<int, kGlassRanges> Combo11 = {};          // each range's bead, 0 for none
+  std::vector<BeadEntry> beads_;                       // what every Combo11 offers
+  int Option4 = 0;                                     // the bead angle: 45, 90, 90 or "|_|"
 
   // The values of the row last loaded, until the boxes show them. Every choice of a series or a
   // design loads a row into the hidden panel, and laying out the boxes' texts would take longer

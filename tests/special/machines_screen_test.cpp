@@ -188,6 +188,34 @@ TEST_F(MachinesScreen, RefusesWhatDoesNotFitAndKeepsTheEntryWhenTheWriteFails) {
   EXPECT_EQ(StoredRow("Machines", 2).Number("MinKopi"), 40);
 }
 
+// A machine that another user deleted shows as an empty one, nothing of the machine before.
+TEST_F(MachinesScreen, AMachineDeletedMeanwhileShowsNothingOfThePreviousOne) {
+  SetRow("Machines", 3,
+         {{"onoma", "Three"},
+          {"MinKopi", 250},
+          {"Energo", true},
+          {"Typos", 2},
+          {"OlaStinLista4", "0000"},
+          {"PRO1", "1010"},
+          {"PRO5", "005000000000000011111" + QString(9, '0')}});
+  Open(3);
+  EXPECT_EQ(TextOf("Text1"), "Three");
+  MainConnection().Delete(Query("Machines").Where("ID = 2"));
+  ExpectMessage("no longer exists");
+  Choose("List1", 1);
+  EXPECT_EQ(TextOf("List1"), "02. ");
+  EXPECT_EQ(TextOf("Text1"), "");
+  EXPECT_EQ(TextOf("Text3(0)"), "0");
+  EXPECT_EQ(TextOf("Text3(6)"), "0");
+  EXPECT_EQ(ValueOf("Check1(2)"), 0);
+  EXPECT_EQ(TextOf("Combo1"), "Double saw");
+  EXPECT_EQ(ValueOf("Check3"), 0);
+  EXPECT_TRUE(Ticked("List2(0)", 1));  // an empty machine takes every profile kind
+  ExpectMessage("cannot be saved");
+  Click("Command5");
+  EXPECT_FALSE(MainConnection().Find("Machines", 2));
+}
+
 // The flags of the machines go by their places in the list; a place that the list does not fill
 // counts as ticked.
 TEST(MachineFlags, ArePlacedByTheListAndTickWhereItHasNoMachine) {

@@ -177,8 +177,14 @@ void Form26::LoadMachineList() {
 void Form26::LoadMachineRecord() {
   if (!List1.HasSelection()) return;
   edited_.reset();  // half of one machine must never be saved over another
-  const Record machine = MainConnection().Get("Machines", List1.SelectedData());
+  const std::optional<Record> stored = MainConnection().Find("Machines", List1.SelectedData());
+  // One that another user deleted shows as an empty one, nothing of the machine shown before.
+  ShowMachine(stored.value_or(MainConnection().AddNew("Machines")));
+  if (!stored) throw Error("The record no longer exists.");
+  edited_ = stored;
+}
 
+void Form26::ShowMachine(const Record& machine) {
   Text1.SetText(machine.Text("onoma"));
   Text2.SetText(machine.Text("MachineData"));
   Check1_2.SetValue(BoolToBit(machine.Flag("Energo")));
@@ -219,7 +225,6 @@ void Form26::LoadMachineRecord() {
     List3.SetTicked(entry, entry < kListedMachines && machines[entry]);
   }
   Check7.SetValue(BoolToBit(UnpackReverseFlag(machine.Text("PRO9"))));
-  edited_ = machine;
 }
 
 void Form26::SaveMachineRecord() {

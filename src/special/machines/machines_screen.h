@@ -20,6 +20,7 @@ class Form26 : public Form {
   void InitMachineLists();
   void LoadMachineList();
   void LoadMachineRecord();
+  void ShowMachine(const Record& machine);
   void SaveMachineRecord();
   void ApplyMachine();
   void TakeWholeList(int list);

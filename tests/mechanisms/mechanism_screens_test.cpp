@@ -398,6 +398,30 @@ TEST_F(MechanismScreens, AGroupWhoseFirstMemberHasNoPositionKeepsTheOneShown) {
   EXPECT_FALSE(Find<OptionButton>("Option2(0)").Value());
 }
 
+TEST_F(MechanismScreens, AGroupWithoutAFirstMemberShowsNothingOfTheGroupBefore) {
+  SetRow("My_Mixanismoi",
+         MainConnection().First(Query("My_Mixanismoi").Where("onoma = 'Γ first'"))->Id(),
+         {{"Fyllo2", true}, {"Constant", false}, {"Vathos15", false}, {"thesi", 3}});
+  const int later = AddRow("My_MixOmades", {{"Etairia", 2}, {"onoma", "Χωρίς πρώτο"}});
+  AddRow("My_Mixanismoi",
+         {{"Etairia", 2}, {"onoma", "Χωρίς 2"}, {"Omada", later}, {"SeOmadaAA", 2}});
+  OpenHinged();
+  Click("Command4");
+  Choose("List1", 0);
+  EXPECT_TRUE(Find<CheckBox>("Check3(1)").Ticked());
+  EXPECT_TRUE(IsShown("Frame6"));
+  EXPECT_TRUE(Find<OptionButton>("Option2(3)").Value());
+  Choose("List1", 1);
+  EXPECT_EQ(TextOf("Text7"), "Χωρίς πρώτο");
+  EXPECT_FALSE(Find<CheckBox>("Check3(1)").Ticked());
+  EXPECT_FALSE(IsShown("Frame6"));
+  EXPECT_TRUE(Find<CheckBox>("Check7(0)").Ticked());
+  EXPECT_TRUE(Find<CheckBox>("Check1(0)").Ticked());
+  for (int position = 0; position < 4; ++position) {
+    EXPECT_FALSE(Find<OptionButton>(QString("Option2(%1)").arg(position)).Value()) << position;
+  }
+}
+
 TEST_F(MechanismScreens,
        TheHingedEditorKeepsTheSlotOfAllCategoriesAndShowsTheSideOnesFromTheirView) {
   OpenHinged();

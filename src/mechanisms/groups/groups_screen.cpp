@@ -153,8 +153,13 @@ void Form21::ShowDesignState() {
   for (auto* boxes : {&Text2, &Text3}) {
     for (auto& [index, box] : *boxes) box.SetText("");
   }
+  for (auto& [index, box] : Check5) box.SetValue(1);
+  ShowSharedSettingsUnset();
+}
+
+void Form21::ShowSharedSettingsUnset() {
   for (auto& [index, box] : Check3) box.SetValue(0);
-  for (auto* boxes : {&Check5, &Check7, &Check1}) {
+  for (auto* boxes : {&Check7, &Check1}) {
     for (auto& [index, box] : *boxes) box.SetValue(1);
   }
   for (auto& [index, option] : Option2) option.SetValue(false);
@@ -209,7 +214,11 @@ void Form21::LoadMechanismGroup() {
     const GapAxisClasses classes =
         UnpackGapAxisClasses(member ? member->RawText("ProfilKatig") : QString());
     for (int i = 0; i < std::ssize(classes); ++i) Check5[i].SetValue(classes[i]);
-    if (!member) continue;
+    // Nothing of the group shown before may stay where this one has no first member.
+    if (!member) {
+      ShowSharedSettingsUnset();
+      continue;
+    }
     const auto flag = [&member](CheckBox& box, const char* column) {
       if (!(*member)[column].IsNull()) box.SetValue(member->Flag(column));
     };

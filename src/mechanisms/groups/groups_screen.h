@@ -21,6 +21,8 @@ class Form21 : public Form {
   void FillGroupList();
   void LoadMechanismGroup();
   void ShowDesignState();
+  /// The sash, type, depth and position settings as a group without members has them.
+  void ShowSharedSettingsUnset();
   void FollowRange(int row);
   // group_operations.cpp
   void SaveMechanismGroup();

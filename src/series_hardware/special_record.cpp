@@ -17,8 +17,8 @@ void Form23::LoadSpecialMechanism() {
   // slot 1, which the stored slot then replaces, and the pieces of categories 11 and 12 may tick
   // sash 2 after its own flag.
   ShowBasics(Text1, special);
-  currency_.Show(special.Integer("NomID"));
-  discount_.Show(special.Integer("EkpID"));
+  currency_.ShowRate(special.Integer("NomID"));
+  discount_.ShowRate(special.Integer("EkpID"));
   ShowRanges(Text2, special);
   const bool by_size = special.Flag("ExartateDiast");
   Check1.SetValue(BoolToBit(by_size));

@@ -191,6 +191,31 @@ TEST_F(SpecialMechanisms, AnEditedOneShowsWhatIsStoredAndRefusesWhatDoesNotFit) 
   EXPECT_EQ(Find<Grid>("MSFlexGrid1").CurrentRow(), 2);
 }
 
+// A mechanism without a currency or a discount shows and stores the first of each, whatever the
+// mechanism before had.
+TEST_F(SpecialMechanisms, ANullCurrencyAndDiscountShowAndStoreTheFirstEntries) {
+  AddDollarAndFivePercent();
+  for (const char* table : {"My_MixSpecial", "My_SyMixSpecial"}) {
+    AddSpecial("A dollar", {{"NomID", 2}, {"EkpID", 2}, {"EidosSpe", 5}}, table);
+    const int none =
+        AddSpecial("B none", {{"NomID", Value()}, {"EkpID", Value()}, {"EidosSpe", 5}}, table);
+    std::string_view(table) == "My_MixSpecial" ? OpenHinged() : OpenSliding();
+    ClickCell("MSFlexGrid1", 1, 1);
+    Click("Command2");
+    EXPECT_EQ(TextOf("Combo4(0)"), "$") << table;
+    EXPECT_EQ(TextOf("Combo4(1)"), "5%") << table;
+    Click("Command3(1)");
+    EXPECT_EQ(TextOf("Text1(0)"), "B none") << table;
+    EXPECT_EQ(TextOf("Combo4(0)"), "€") << table;
+    EXPECT_EQ(TextOf("Combo4(1)"), "0%") << table;
+    Click("Command2");
+    EXPECT_EQ(StoredRow(table, none).Integer("NomID"), 1) << table;
+    EXPECT_EQ(StoredRow(table, none).Integer("EkpID"), 1) << table;
+    Click("ReturnB");
+    Click("ReturnB");
+  }
+}
+
 TEST_F(SpecialMechanisms, SlidingOnesKeepTheirLastCategoriesInSlotsFourteenToSixteen) {
   const int id =
       AddSpecial("Roller", {{"EidosSpe", 5}, {"Temaxia", Pieces({{14, 3}})}}, "My_SyMixSpecial");

@@ -219,6 +219,36 @@ TEST_F(MechanismScreens, SlidingAndFoldingDoorMechanismsKeepTheirMarksAndPositio
   EXPECT_EQ(added.Integer("NomID"), 0);
 }
 
+// A mechanism that its save takes out of the list leaves the last row current, as a deletion does,
+// so that the editor's previous and next still step.
+TEST_F(MechanismScreens, AMechanismSavedOutOfTheFilteredListLeavesTheLastRowCurrent) {
+  SetRow("My_Mixanismoi", plain, {{"ProfilKatig", "1111110000"}});
+  const int last = AddRow("My_Mixanismoi", {{"Etairia", 2},
+                                            {"onoma", "Ω last"},
+                                            {"Temaxia", Pieces({{0, 1}})},
+                                            {"ProfilKatig", "1111110000"}});
+  OpenHinged();
+  Choose("Combo2", "18-9");
+  const QStringList listed = Listed();
+  ASSERT_EQ(listed.back(), "Ω last");
+  auto& grid = Find<Grid>("MSFlexGrid1");
+  ClickCell("MSFlexGrid1", listed.size(), 1);
+  Click("Command2");
+  Click("Check5(0)");  // no longer 18-9
+  Click("Command2");
+  EXPECT_EQ(Listed().size(), listed.size() - 1);
+  EXPECT_EQ(grid.CurrentRow(), listed.size() - 1);
+  Click("Command3(0)");
+  EXPECT_EQ(TextOf("Text1(0)"), listed.value(listed.size() - 3));
+  Click("ReturnB");
+  EXPECT_NE(StoredRow("My_Mixanismoi", last).RawText("ProfilKatig").left(1), "1");
+
+  ClickCell("MSFlexGrid1", listed.size() - 1, 1);
+  ExpectMessage("Delete", Answer::kYes);
+  Click("Command3");
+  EXPECT_EQ(grid.CurrentRow(), listed.size() - 2);
+}
+
 TEST_F(MechanismScreens, EachHeadingOfAGroupsMembersStandsOverItsColumn) {
   OpenHinged();
   Click("Command4");

@@ -29,6 +29,11 @@ int MechanismGrid::Step(int direction) {
   return SelectedId();
 }
 
+void MechanismGrid::SelectRowOrLast(int row) {
+  if (row < 1 || DataRows() == 0) return;
+  SelectRow(std::min(row, DataRows()));
+}
+
 bool DeleteSelectedMechanism(const MechanismGrid& list, const char* table) {
   const int id = list.SelectedId();
   if (id == 0) return false;

@@ -35,6 +35,9 @@ class MechanismGrid : public Grid {
   /// Selects the previous (-1) or the next (1) row and gives its `ID`; 0, without moving, at an
   /// end of the list.
   int Step(int direction);
+  /// After the list was read again: the row at this place, or the last where the list has grown
+  /// shorter than that, so that a row that left it leaves one current for stepping on.
+  void SelectRowOrLast(int row);
   /// Whether the current row is of a mechanism in a group.
   bool SelectedIsGrouped() const { return Text(CurrentRow(), kGroupColumn) != "0"; }
 };

@@ -250,8 +250,8 @@ MechanismEditorContext Form19::EditorContext(int mechanism_id) {
       for (int listed = 1; listed <= MSFlexGrid1.DataRows(); ++listed) {
         if (MSFlexGrid1.IdAt(listed) == select_id) return MSFlexGrid1.SelectRow(listed);
       }
-    } else if (select_id == 0 && MSFlexGrid1.IdAt(row) != 0) {
-      MSFlexGrid1.SelectRow(row);
+    } else if (select_id == 0) {
+      MSFlexGrid1.SelectRowOrLast(row);
     }
   };
   context.step_selection = [this](int step) { return MSFlexGrid1.Step(step); };
@@ -266,7 +266,10 @@ void Form19::OpenEditor(bool edit) {
 }
 
 void Form19::DeleteMechanism() {
-  if (DeleteSelectedMechanism(MSFlexGrid1, variant_.table)) LoadMechanismList();
+  const int row = MSFlexGrid1.CurrentRow();
+  if (!DeleteSelectedMechanism(MSFlexGrid1, variant_.table)) return;
+  LoadMechanismList();
+  MSFlexGrid1.SelectRowOrLast(row);
 }
 
 void Form19::OpenGroups() {

@@ -52,6 +52,17 @@ QString TranslateCaption(const QString& caption) {
   return IsMarkedKey(trimmed) ? Trim(Translate(trimmed.mid(1))) : caption;
 }
 
+QString NameInPlace(const QString& caption, const QString& place) {
+  return TranslateCaption(caption) + ", " + TranslateCaption(place);
+}
+
+QString NameInRow(const QString& caption, int row, const QString& frame) {
+  const QString number = QString::number(row);
+  if (frame.isEmpty()) return Translate("%1, row %2").arg(TranslateCaption(caption), number);
+  return Translate("%1, row %2 (%3)")
+      .arg(TranslateCaption(caption), number, TranslateCaption(frame));
+}
+
 void TranslateForm(Form& form) {
   ScreenTranslator translate;
   const std::vector<Control*> controls = ControlsIn(form);

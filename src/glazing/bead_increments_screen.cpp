@@ -51,8 +51,8 @@ Form38::Form38() : Form("Form38", "~Prosayxisi pixaki") {
 void Form38::OnLoad() {
   Move(600, 600);
   for (int range = 0; range < kRanges; ++range) {
-    Text2[range].SetFieldName(Translate("%1, row %2").arg(Translate("Eos")).arg(range + 1));
-    Text3[range].SetFieldName(Translate("%1, row %2").arg(Translate("Ayxisi")).arg(range + 1));
+    Text2[range].SetFieldName(NameInRow("~Eos", range + 1));
+    Text3[range].SetFieldName(NameInRow("~Ayxisi", range + 1));
   }
   TranslateForm(*this);
   LoadBeadIncrementCompanies();

@@ -48,10 +48,16 @@ std::array<bool, count> UnpackFlags(const QString& packed) {
 
 template <size_t count>
 QString PackCounts(const std::array<int, count>& counts, std::string_view mask,
-                   const QString& field) {
+                   const SlotNames& fields) {
   SlotWriter packed;
-  for (const int number : counts) packed.Number(number, mask, field);
+  for (int slot = 0; slot < static_cast<int>(count); ++slot) {
+    packed.Number(counts[slot], mask, fields(slot));
+  }
   return packed.Packed();
+}
+
+SlotNames Alike(const QString& field) {
+  return [field](int) { return field; };
 }
 
 template <size_t count>
@@ -116,8 +122,12 @@ StrikePlateFlags UnpackStrikePlateFlags(const QString& packed) {
   return UnpackFlags<7>(packed);
 }
 
+QString PackCategoryPieces(const CategoryPieces& pieces, const SlotNames& fields) {
+  return PackCounts(pieces, kPiecesMask, fields) + QString(9, '0');
+}
+
 QString PackCategoryPieces(const CategoryPieces& pieces, const QString& field) {
-  return PackCounts(pieces, kPiecesMask, field) + QString(9, '0');
+  return PackCategoryPieces(pieces, Alike(field));
 }
 
 CategoryPieces UnpackCategoryPieces(const QString& packed) {
@@ -130,8 +140,12 @@ int CategoryPiecesAt(const QString& packed, int category) {
   return Value(ParseNumber(Mid(packed, 3 * category + 1, 3)).value_or(0)).ToInteger();
 }
 
+QString PackModePieces(const ModePieces& pieces, const SlotNames& fields) {
+  return PackCounts(pieces, kPiecesMask, fields) + "00";
+}
+
 QString PackModePieces(const ModePieces& pieces, const QString& field) {
-  return PackCounts(pieces, kPiecesMask, field) + "00";
+  return PackModePieces(pieces, Alike(field));
 }
 
 ModePieces UnpackModePieces(const QString& packed) {
@@ -190,8 +204,12 @@ VariantPrices UnpackVariantPrices(const QString& packed) {
   return prices;
 }
 
+QString PackMemberExtraPieces(const MemberExtraPieces& pieces, const SlotNames& fields) {
+  return PackCounts(pieces, kExtraPiecesMask, fields);
+}
+
 QString PackMemberExtraPieces(const MemberExtraPieces& pieces, const QString& field) {
-  return PackCounts(pieces, kExtraPiecesMask, field);
+  return PackMemberExtraPieces(pieces, Alike(field));
 }
 
 MemberExtraPieces UnpackMemberExtraPieces(const QString& packed) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 // The packed texts of the mechanism tables. Each is read and written here on SlotReader and
 // SlotWriter; the screens only see the values.
@@ -59,6 +60,9 @@ constexpr int kMechanismCategories = 17;
 /// The category that the lists use for all of them together.
 constexpr int kAllCategories = 14;
 using CategoryPieces = std::array<int, kMechanismCategories>;
+/// What a refusal calls each slot: the name of its box.
+using SlotNames = std::function<QString(int slot)>;
+QString PackCategoryPieces(const CategoryPieces& pieces, const SlotNames& fields);
 QString PackCategoryPieces(const CategoryPieces& pieces, const QString& field);
 CategoryPieces UnpackCategoryPieces(const QString& packed);
 /// One slot of it, read the same way, for lists that look at many rows.
@@ -66,6 +70,7 @@ int CategoryPiecesAt(const QString& packed, int category);
 
 /// `TemaxiaGiaF2`: six slots "000", then "00". Shorter than ten characters reads as zeros.
 using ModePieces = std::array<int, 6>;
+QString PackModePieces(const ModePieces& pieces, const SlotNames& fields);
 QString PackModePieces(const ModePieces& pieces, const QString& field);
 ModePieces UnpackModePieces(const QString& packed);
 
@@ -98,6 +103,7 @@ constexpr double kLargestVariantPrice = 9'999'999.99;
 /// `ExtraTem`: the extra pieces of the 13 members, "00" each. A slot beyond the end reads as 0.
 constexpr int kGroupMembers = 13;
 using MemberExtraPieces = std::array<int, kGroupMembers>;
+QString PackMemberExtraPieces(const MemberExtraPieces& pieces, const SlotNames& fields);
 QString PackMemberExtraPieces(const MemberExtraPieces& pieces, const QString& field);
 MemberExtraPieces UnpackMemberExtraPieces(const QString& packed);
 

@@ -255,12 +255,14 @@ void Form28::OnLoad() {
   Move(0, 0);
   TranslateForm(*this);
   none_ = {Translate("Oxi"), 0};  // once, as the captions, though every series choice lists it
-  // Several pages have boxes of the same name: a message about one says which page it is on.
+  // Several pages have boxes of the same name: a message about one says which page it is on,
+  // and for the limits, which of the page's rows.
   for (const NetField& field : NetFields()) {
     if (field.kind == NetFieldKind::kLimit || field.kind == NetFieldKind::kThreshold ||
         field.kind == NetFieldKind::kClearance) {
-      Box(field).SetFieldName(
-          QString("%1 (%2)").arg(TranslateCaption(field.caption)).arg(field.type));
+      const QString name = QString("%1 (%2)").arg(TranslateCaption(field.caption)).arg(field.type);
+      Box(field).SetFieldName(field.kind == NetFieldKind::kLimit ? NameInRow(name, field.limit_row)
+                                                                 : name);
     }
   }
   LoadNetCompanies();

@@ -1,11 +1,28 @@
 #include "series_hardware/item_line_boxes.h"
 
 #include "core/packed_text.h"
+#include "core/translation.h"
 #include "platform/forms/text_box.h"
 #include "platform/values/number.h"
 #include "platform/values/text.h"
 
 namespace lumivar {
+
+void ItemLineBoxes::NameByPlace(const QString& place) const {
+  Name([&place](const char* caption) { return NameInPlace(caption, place); });
+}
+
+void ItemLineBoxes::NameByRow(int row, const QString& frame) const {
+  Name([row, &frame](const char* caption) { return NameInRow(caption, row, frame); });
+}
+
+void ItemLineBoxes::Name(const std::function<QString(const char* caption)>& name) const {
+  const std::pair<TextBox*, const char*> boxes[] = {
+      {description, "~Perigrafi"}, {code, "~Kodikos"}, {store_code, "~Apothiki"}, {price, "~Axia"}};
+  for (const auto& [box, caption] : boxes) {
+    if (box) box->SetFieldName(name(caption));
+  }
+}
 
 void ItemLineBoxes::Show(const MaterialLine& line) const {
   if (description) description->SetText(Trim(line.description));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/material_line.h"
 
 namespace lumivar {
@@ -17,6 +19,11 @@ struct ItemLineBoxes {
   TextBox* store_code = nullptr;
   TextBox* price = nullptr;
 
+  /// For a screen that shows the captions of these boxes more than once: a message names each box
+  /// by its caption and this place, or this row of this frame.
+  void NameByPlace(const QString& place) const;
+  void NameByRow(int row, const QString& frame) const;
+
   /// The trimmed texts, and the price in its shortest form ("0" for none).
   void Show(const MaterialLine& line) const;
   /// Empty texts and the price "0".
@@ -27,6 +34,9 @@ struct ItemLineBoxes {
   MaterialLine Read(MaterialLine line, Mistyped mistyped = Mistyped::kRefused) const;
   /// Packs a line read from these boxes, so that a price that does not fit names the price box.
   QString Pack(const MaterialLine& line) const;
+
+ private:
+  void Name(const std::function<QString(const char* caption)>& name) const;
 };
 
 }  // namespace lumivar

@@ -104,6 +104,13 @@ void Form40::LayOutEditor() {
     }
   }
   for (auto& [slot, boxes] : slots_) boxes.price->setAlignment(Qt::AlignRight);
+  // Every line has the same captions: a message names the line and its frame too.
+  Slot(0).NameByPlace("~Vasika");
+  for (const LineFrame& frame : kLineFrames) {
+    for (int line = 0; line < frame.lines; ++line) {
+      Slot(frame.first_slot + line).NameByRow(line + 1, frame.caption);
+    }
+  }
 
   for (const LineFrame& frame : kLineFrames) {
     const char* headings[] = {"~Perigrafi", "~Kodikos", "~Apothiki", "~Axia"};

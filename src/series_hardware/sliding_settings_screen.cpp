@@ -29,6 +29,9 @@ Form44::Form44() : Form("Form44", "~Syromena") {
   Frame1[0].Lay(line(kMeshCode, Combo1, Combo2));
   Frame1[1].Lay(line(kPlateCode, Combo4, Combo5));
   Frame2.Lay(Row({Label3, Width(Text1[kHeight], 70), Stretch()}));
+  // The same captions stand in both lines.
+  mesh_.NameByPlace(Translate("mesh"));
+  plate_.NameByPlace(Translate("strike plate"));
   Text1[kHeight].SetText("0");
   Lay(Column({
       Row({Label1, Grow(Combo3)}),

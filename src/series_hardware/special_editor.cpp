@@ -88,7 +88,9 @@ Item Form23::BasicsArea() {
 
 Item Form23::SashArea() {
   // Beside a name that the company may not have given.
-  for (auto& [mode, box] : Text4) box.SetFieldName("~Temaxia");
+  for (auto& [mode, box] : Text4) {
+    box.SetFieldName(NameInPlace("~Temaxia", Translate("opening mode %1").arg(mode + 1)));
+  }
   Frame13.SetBorder(false);
   LayOutModes(Frame6, Frame13, Label3, Text4);
   Frame12[4].Lay(Row({Stretch()}));

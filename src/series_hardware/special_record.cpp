@@ -1,4 +1,5 @@
 #include "companies/series_mask.h"
+#include "mechanisms/editor/pieces_boxes.h"
 #include "series_hardware/special_editor.h"
 
 namespace lumivar {
@@ -125,7 +126,7 @@ bool Form23::SaveSpecialMechanism() {
     if (Trim(box.Text()).isEmpty()) box.SetText("0");
     pieces[category] = box.Integer();
   }
-  special["Temaxia"] = PackCategoryPieces(pieces, Text3[0].FieldName());
+  special["Temaxia"] = PackCategoryPieces(pieces, PiecesBoxNames(Text3));
   SeriesMask series;
   for (int entry = 0; entry < List2.ListCount(); ++entry) {
     series.Set(List2.ItemData(entry), List2.Ticked(entry));
@@ -135,7 +136,7 @@ bool Form23::SaveSpecialMechanism() {
   special["EidosSpe"] = kind >= 0 ? kind : unlisted_kind_.value_or(kKinds);
   ModePieces modes{};
   for (auto& [mode, box] : Text4) modes[mode] = box.Integer();
-  special["TemaxiaGiaF2"] = PackModePieces(modes, Frame6.Caption());
+  special["TemaxiaGiaF2"] = PackModePieces(modes, PiecesBoxNames(Text4));
   special["Variable"] = BitToBool(Check7[1].Value());
   special["Constant"] = BitToBool(Check7[0].Value());
   special["ProsTaMesa"] = inward_;

@@ -139,7 +139,7 @@ TEST_F(MechanismScreens, TheHingedEditorKeepsWhatItCannotShowAndRefusesWithoutCh
   EXPECT_TRUE(IsShown("Command4"));
 
   Type("Text1(6)", "300");
-  ExpectMessage("Strike plates");
+  ExpectMessage("«Strike plates, simple»");
   Click("Command1");
   EXPECT_EQ(FrontScreen().objectName(), "Form20");
   Type("Text1(6)", "3");
@@ -283,7 +283,7 @@ TEST_F(MechanismScreens, AGroupWritesItsMembersOrNothing) {
   Type("Text6(14)", "1");
   Type("Text6(25)", "7");
   Type("Text5(1)", "300");
-  ExpectMessage("Strike plates");
+  ExpectMessage("«Strike plates, row 2»");
   Click("Command1");
   EXPECT_EQ(MainConnection().Count(Query("My_Mixanismoi").Where("onoma like 'Ομάδα%'")), 0);
 
@@ -327,7 +327,7 @@ TEST_F(MechanismScreens, AGroupSaveWeighsEveryExtraPieceButNoCellPastTheMembers)
   Type("Text2(0)", "K1");
   Type("Text5(1)", "x");  // a strike plate of the row that ends the members
   Type("Text6(25)", "100");
-  ExpectMessage("+TEM");
+  ExpectMessage("«+TEM, row 13»");
   Click("Command1");
   const auto first = [this] {
     return *MainConnection().First(

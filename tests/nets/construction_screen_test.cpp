@@ -329,7 +329,7 @@ TEST_F(ConstructionScreen, RefusesABoxThatIsNoNumberAndWritesNothing) {
   };
   expect_refusal("Text7", "abc", "«Above (8)» needs a number", 8);
   expect_refusal("Text21", "40000", "Above (11)", 11);
-  expect_refusal("Text3(2)", "1,2,3", "Minimum (3)", 3);
+  expect_refusal("Text3(2)", "1,2,3", "«Minimum (3), row 3» needs a number", 3);
 
   Click("Command3");
   EXPECT_EQ(StoredRow("SITES", kRow).Number("sx1_Mexri1"), 1200);

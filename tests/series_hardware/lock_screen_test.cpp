@@ -90,10 +90,13 @@ TEST_F(LockScreen, RefusesAnAtInTheTextsOfALineAndWritesNothing) {
   Click("Command1");
   Click("Option2(1)");
   const QString line = Stored(first_, "Aplo4");
-  for (const char* box : {"Text3(3)", "Text4(3)"}) {
+  const std::pair<const char*, const char*> boxes[] = {
+      {"Text3(3)", "«Code, row 1 (Accessories of the electric lock)»"},
+      {"Text4(3)", "«Store code, row 1 (Accessories of the electric lock)»"}};
+  for (const auto& [box, name] : boxes) {
     const QString kept = TextOf(box);
     Type(box, "E@1");
-    ExpectMessage("cannot hold «@»");
+    ExpectMessage(name + QString(" cannot hold «@»"));
     Click("Command2");
     EXPECT_EQ(Stored(first_, "Aplo4"), line) << box;
     Type(box, kept);
@@ -123,7 +126,7 @@ TEST_F(LockScreen, ANewLockIsEditedOnceAppliedAndKeepsItsSpecialAccessories) {
   Type("Text5(12)", "abc");
   Type("Text2(12)", "Bolt");  // the half-typed price does not keep the others from being stored
   EXPECT_EQ(SpecialRows("KleidiAA = 12"), 0);
-  ExpectMessage("«");
+  ExpectMessage("«Price, row 1 (Special accessories, right)» needs a number");
   Click("Command2");
   Type("Text5(12)", "2,5");
   Type("Text3(12)", "B-1");

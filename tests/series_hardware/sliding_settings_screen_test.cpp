@@ -68,12 +68,13 @@ TEST_F(SlidingSettingsScreen, KeepsARateThatIsNotOfferedAndRefusesWhatDoesNotFit
   EXPECT_EQ(TextOf("Text1(3)"), "7");
 
   const std::tuple<const char*, const char*, const char*> refused[] = {
-      {"Text1(2)", "10000", "«Price»"},
-      {"Text1(6)", "abc", "«Price»"},
+      // Each caption stands in both lines, and a message names the line too.
+      {"Text1(2)", "10000", "«Price, mesh»"},
+      {"Text1(6)", "abc", "«Price, strike plate»"},
       {"Text1(3)", "40000", "«Highest window»"},
       // Every reader drops the "@" that fill the line's texts up, and so these too.
-      {"Text1(0)", "C@DE", "cannot hold «@»"},
-      {"Text1(5)", "S@", "cannot hold «@»"},
+      {"Text1(0)", "C@DE", "«Code, mesh» cannot hold «@»"},
+      {"Text1(5)", "S@", "«Store code, strike plate» cannot hold «@»"},
   };
   for (const auto& [box, text, message] : refused) {
     const QString kept = TextOf(box);

@@ -167,12 +167,15 @@ TEST_F(SpecialMechanisms, AnEditedOneShowsWhatIsStoredAndRefusesWhatDoesNotFit) 
   EXPECT_EQ(Stored(first, "Omada"), QString::number(group_));
   EXPECT_EQ(Stored(first, "thesi"), "9");
 
-  const std::pair<const char*, const char*> refused[] = {
-      {"Text3(4)", "-1"}, {"Text1(5)", "10000000"}, {"Text1(6)", "256"}, {"Text4(0)", "x"}};
-  for (const auto& [box, text] : refused) {
+  const std::tuple<const char*, const char*, const char*> refused[] = {
+      {"Text3(4)", "-1", "«Pieces, category 4»"},
+      {"Text1(5)", "10000000", "«Price»"},
+      {"Text1(6)", "256", "«Strike plates, simple»"},
+      {"Text4(0)", "x", "«Pieces, opening mode 1»"}};
+  for (const auto& [box, text, name] : refused) {
     const QString kept = TextOf(box);
     Type(box, text);
-    ExpectMessage("«");
+    ExpectMessage(name);
     Click("Command1");
     EXPECT_EQ(FrontScreen().objectName(), "Form23") << box;
     Type(box, kept);

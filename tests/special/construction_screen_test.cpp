@@ -299,7 +299,7 @@ TEST_F(SpecialConstructionScreen, KeepsEachDesignsBlockInPlaceAndTheSeriesSettin
   Type("Text7(0)", "12,5");  // leaving Text5 saved it
   EXPECT_EQ(Left(Settings().RawText("AfairYalosis1"), 5), "-05,0");
   Type("Text33(2)", "x");
-  ExpectMessage("«Y (Τραπεζοειδής βιτρίνα)» takes values from 0 to 9");
+  ExpectMessage("«Y, Τραπεζοειδής βιτρίνα» takes values from 0 to 9");
   Click("Command7");
   EXPECT_TRUE(IsShown("Frame6"));
   EXPECT_EQ(TextOf("Text33(2)"), "x");

@@ -13,10 +13,14 @@ constexpr int kFreeTextWidth = 50;
 void SetUpBasicsBoxes(const ControlArray<TextBox>& boxes) {
   for (const int box : {kCode, kLeftCode, kStore, kLeftStore}) boxes[box].SetMaxLength(kCodeWidth);
   boxes[kFreeText].SetMaxLength(kFreeTextWidth);
-  boxes[kSecurityPlates].SetFieldName("~Antikrismata");
-  boxes[kSecondDeduction].SetFieldName("~Afaireseis");
-  boxes[kFreeText].SetFieldName("~Afaireseis");
-  boxes[kLeftStore].SetFieldName("~Aristera");
+  // Some captions stand before two or three boxes: a message names which.
+  boxes[kSimplePlates].SetFieldName(NameInPlace("~Antikrismata", Translate("simple")));
+  boxes[kSecurityPlates].SetFieldName(NameInPlace("~Antikrismata", Translate("security")));
+  boxes[kFirstDeduction].SetFieldName(NameInPlace("~Afaireseis", "1"));
+  boxes[kSecondDeduction].SetFieldName(NameInPlace("~Afaireseis", "2"));
+  boxes[kFreeText].SetFieldName(NameInPlace("~Afaireseis", "3"));
+  boxes[kLeftCode].SetFieldName(NameInPlace("~Aristera", "~Kodikos"));
+  boxes[kLeftStore].SetFieldName(NameInPlace("~Aristera", "~Apothiki"));
   for (const int box :
        {kPrice, kSimplePlates, kSecurityPlates, kScrews, kFirstDeduction, kSecondDeduction}) {
     boxes[box].SetText("0");

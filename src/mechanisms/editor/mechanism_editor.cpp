@@ -55,9 +55,9 @@ Form20::Form20(MechanismEditorContext context)
     for (auto& [index, box] : *boxes) box.SetMaxLength(kVariantCodeWidth);
   }
   for (int v = 0; v < kColourVariants; ++v) {
-    Text5[v].SetFieldName("~Kodikos");
-    Text6[v].SetFieldName("~Apothiki");
-    Text7[v].SetFieldName("~Axia");
+    Text5[v].SetFieldName(NameInRow("~Kodikos", v + 1));
+    Text6[v].SetFieldName(NameInRow("~Apothiki", v + 1));
+    Text7[v].SetFieldName(NameInRow("~Axia", v + 1));
     Text7[v].setAlignment(Qt::AlignRight);
   }
   // The first variant repeats the mechanism's own code, store code and price.
@@ -68,7 +68,7 @@ Form20::Form20(MechanismEditorContext context)
   for (auto& [index, box] : Text1) box.SetForeColor(kPlainName);
   for (auto& [index, box] : Text4) {
     box.setAlignment(Hinged() ? Qt::AlignRight : Qt::AlignCenter);
-    box.SetFieldName(Hinged() ? "~Tropoi" : "~Tropoi");
+    box.SetFieldName(NameInPlace("~Temaxia", Translate("opening mode %1").arg(index + 1)));
     if (!Hinged()) {
       box.SetLocked(true);
       box.SetBold(true);

@@ -1,6 +1,7 @@
 // How a mechanism's row and the editor's controls meet.
 
 #include "mechanisms/editor/mechanism_editor.h"
+#include "mechanisms/editor/pieces_boxes.h"
 
 namespace lumivar {
 namespace {
@@ -190,11 +191,11 @@ bool Form20::SaveMechanism() {
   for (int category = 0; category < kMechanismCategories; ++category) {
     pieces[category] = Text3[category].Integer();
   }
-  row["Temaxia"] = PackCategoryPieces(pieces, "~Temaxia");
+  row["Temaxia"] = PackCategoryPieces(pieces, PiecesBoxNames(Text3));
   if (Hinged()) {
     ModePieces modes;
     for (int mode = 0; mode < 6; ++mode) modes[mode] = Text4[mode].Integer();
-    row["TemaxiaGiaF2"] = PackModePieces(modes, "~Tropoi");
+    row["TemaxiaGiaF2"] = PackModePieces(modes, PiecesBoxNames(Text4));
   } else {
     ClosingModes served;
     for (int mode = 0; mode < 6; ++mode) served[mode] = Text4[mode].Text() == "v";

@@ -20,8 +20,12 @@ void AddPiecesBoxes(Container& editor, ControlArray<ImageBox>& pictures,
     editor.Add(pictures, category).setFixedSize(CategoryPicture::kWidth, CategoryPicture::kWidth);
     TextBox& pieces = editor.Add(boxes, category, "0", 2);
     pieces.setAlignment(Qt::AlignCenter);
-    pieces.SetFieldName("~Temaxia");
+    pieces.SetFieldName(NameInPlace("~Temaxia", Translate("category %1").arg(category)));
   }
+}
+
+SlotNames PiecesBoxNames(const ControlArray<TextBox>& boxes) {
+  return [&boxes](int slot) { return boxes.Has(slot) ? boxes[slot].FieldName() : QString(); };
 }
 
 Item PiecesColumn(ImageBox& picture, TextBox& box) {

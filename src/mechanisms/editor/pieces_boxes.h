@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/screen.h"
+#include "mechanisms/mechanism_formats.h"
 
 // What the pieces boxes of the mechanism editors and the special-mechanism editors share: one box
 // for each category, indexed by category, and one for each of six opening or closing modes.
@@ -13,6 +14,8 @@ namespace lumivar {
 /// `categories` - 1, both indexed by category.
 void AddPiecesBoxes(Container& editor, ControlArray<ImageBox>& pictures,
                     ControlArray<TextBox>& boxes, int categories);
+/// What a refusal calls each slot of pieces: the name of its box, where the screen shows one.
+SlotNames PiecesBoxNames(const ControlArray<TextBox>& boxes);
 /// A category's picture over its pieces box, for a row of them.
 Item PiecesColumn(ImageBox& picture, TextBox& box);
 

@@ -1,5 +1,6 @@
 // What the groups screen writes: a group, and its members as hinged mechanisms.
 
+#include "mechanisms/editor/pieces_boxes.h"
 #include "mechanisms/groups/groups_screen.h"
 
 namespace lumivar {
@@ -27,12 +28,13 @@ void Form21::SaveMechanismGroup() {
   group["CalcPlatos"] = widths;
   MemberExtraPieces extra;
   for (int row = 0; row < kRows; ++row) extra[row] = Text6[row + kRows].Integer();
-  group["ExtraTem"] = PackMemberExtraPieces(extra, "+TEM");
+  group["ExtraTem"] =
+      PackMemberExtraPieces(extra, [this](int row) { return Text6[row + kRows].FieldName(); });
   CategoryPieces shared = {};
   for (int category = 0; category < 14; ++category) shared[category] = Text8[category].Integer();
   ModePieces modes;
   for (int mode = 0; mode < 6; ++mode) modes[mode] = Text9[mode].Integer();
-  const QString mode_pieces = PackModePieces(modes, "~Tropoi");
+  const QString mode_pieces = PackModePieces(modes, PiecesBoxNames(Text9));
   GapAxisClasses classes;
   for (int i = 0; i < std::ssize(classes); ++i) classes[i] = Check5[i].Ticked();
   // With a first price below 0,1 the members are numbered from 0.
@@ -70,7 +72,7 @@ void Form21::SaveMechanismGroup() {
     for (int category = 0; category < 14; ++category) {
       pieces[category] = shared[category] > 0 ? shared[category] + extra[row] : shared[category];
     }
-    member["Temaxia"] = PackCategoryPieces(pieces, Text8[0].FieldName());
+    member["Temaxia"] = PackCategoryPieces(pieces, PiecesBoxNames(Text8));
     member["ExartateDiast"] = true;
     member["ExeiAllaXromata"] = false;
     member["Fyllo1"] = Check3[0].Ticked();

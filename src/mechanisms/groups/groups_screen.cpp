@@ -19,7 +19,7 @@ Form21::Form21(int company, const QString& company_name, std::function<void()> r
   for (int category = 0; category < 14; ++category) {
     Add(Image1, category).setFixedSize(CategoryPicture::kWidth, CategoryPicture::kWidth);
     Text8[category].setAlignment(Qt::AlignCenter);
-    Text8[category].SetFieldName("~Temaxia");
+    Text8[category].SetFieldName(NameInPlace("~Temaxia", Translate("category %1").arg(category)));
   }
   for (int index = 0; const char* caption : kGapAxisClassCaptions) {
     Add(Check5, index++, caption, true);
@@ -31,14 +31,15 @@ Form21::Form21(int company, const QString& company_name, std::function<void()> r
   for (int row = 0; row < kRows; ++row) {
     Text2[row].SetMaxLength(20);
     Text3[row].SetMaxLength(20);
-    Text1[row + 1].SetFieldName("~Eos");
-    Text2[row].SetFieldName("~Kodikos");
-    Text3[row].SetFieldName("~Aristera");
-    Text4[row].SetFieldName("~Axia");
-    Text5[row].SetFieldName("~Antikrismata");
-    Text5[row + kRows].SetFieldName("~Antikrismata");
-    Text6[row].SetFieldName("~Vida");
-    Text6[row + kRows].SetFieldName("+TEM");
+    // Each caption heads a column of the members: a message names the member's row too.
+    Text1[row + 1].SetFieldName(NameInRow("~Eos", row + 1));
+    Text2[row].SetFieldName(NameInRow("~Kodikos", row + 1));
+    Text3[row].SetFieldName(NameInRow("~Aristera", row + 1));
+    Text4[row].SetFieldName(NameInRow("~Axia", row + 1));
+    Text5[row].SetFieldName(NameInRow("~Antikrismata", row + 1));
+    Text5[row + kRows].SetFieldName(NameInRow(NameInPlace("~Antikrismata", "~Asfaleias"), row + 1));
+    Text6[row].SetFieldName(NameInRow("~Vida", row + 1));
+    Text6[row + kRows].SetFieldName(NameInRow("+TEM", row + 1));
     for (TextBox* number :
          {&Text4[row], &Text5[row], &Text5[row + kRows], &Text6[row], &Text6[row + kRows]}) {
       number->setAlignment(Qt::AlignRight);
@@ -50,7 +51,7 @@ Form21::Form21(int company, const QString& company_name, std::function<void()> r
   Text1[0].setAlignment(Qt::AlignCenter);
   for (auto& [mode, box] : Text9) {
     box.setAlignment(Qt::AlignRight);
-    box.SetFieldName("~Tropoi");
+    box.SetFieldName(NameInPlace("~Temaxia", Translate("opening mode %1").arg(mode + 1)));
   }
   LayOut();
 

@@ -141,9 +141,9 @@ void SpecialSettingsPanel::NameDesignRows(const QStringList& names) {
   for (int row = 0; row < kDesignRows; ++row) {
     Label4[row].SetCaption(names.value(row));
     // A message names the box by its column and its design, or the row's number.
-    const QString design = names.value(row, NumberText(row + 1));
     for (const auto& [boxes, column] : columns) {
-      (*boxes)[row].SetFieldName(column + " (" + design + ')');
+      (*boxes)[row].SetFieldName(row < names.size() ? NameInPlace(column, names[row])
+                                                    : NameInRow(column, row + 1));
     }
   }
 }

@@ -155,6 +155,8 @@ void Form31::OnLoad() {
   MSFlexGrid1.AllowRowBlocks();
   LoadImportSettings();
   if (mode_ == Mode::kAccessories) OfferCategories();
+  // The panel frame covers the accessories' category list, which means nothing to panels.
+  if (mode_ == Mode::kPanels) Combo1.SetVisible(false);
 }
 
 QString Form31::SettingsPath() const {

@@ -1,13 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <functional>
+#include <random>
 
 #include "excel_import/compound_file.h"
+#include "excel_import/real_workbooks.h"
 #include "excel_import/workbook.h"
-#include "excel_import/workbooks.h"
 #include "platform/system/files.h"
 #include "platform/values/error.h"
 #include "support/printers.h"
@@ -169,6 +171,46 @@ TEST_F(DamagedWorkbook, IsRefusedOrReadButNeverRunsAwayOrCrashes) {
       EXPECT_EQ(refused, each.first_cell) << error.what();
       EXPECT_THAT(error.what(), testing::HasSubstr("damaged.xls"));
     }
+  }
+}
+
+// Workbooks as spreadsheet programs save them, each byte flipped here and there: each copy is
+// refused or read, quickly, and none crashes the program.
+TEST(DamagedRealWorkbook, WithRandomBytesFlippedIsRefusedOrReadButNeverRunsAwayOrCrashes) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("flipped.xls");
+  std::mt19937 random(24);
+  for (const Writer writer : {Writer::kExcel97, Writer::kExcel95}) {
+    SCOPED_TRACE(static_cast<int>(writer));
+    MakeRealWorkbook(path, writer,
+                     {{"First", {{1, 1, "on the first sheet"}}},
+                      SupplierPriceList("Prices", 40, writer == Writer::kExcel97, true)},
+                     1);
+    const QByteArray good = ReadFile(path);
+    int read = 0;
+    for (int copy = 0; copy < 400; ++copy) {
+      QByteArray bytes = good;
+      const int flips = 1 + static_cast<int>(random() % 8);
+      for (int flip = 0; flip < flips; ++flip) {
+        bytes[random() % bytes.size()] ^= static_cast<char>(1 + random() % 255);
+      }
+      QFile file(path);  // not WriteFile, which waits for the disk each time
+      if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) FAIL();
+      file.close();
+      QElapsedTimer clock;
+      clock.start();
+      try {
+        const Workbook workbook(path);
+        for (int row = 1; row <= 50; ++row) {
+          for (int column = 1; column <= 14; ++column) workbook.CellText(row, column);
+        }
+        ++read;
+      } catch (const Error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("flipped.xls"));
+      }
+      EXPECT_LT(clock.elapsed(), 2000) << "copy " << copy;
+    }
+    EXPECT_GT(read, 0);  // flips in the cells' values leave the workbook readable
   }
 }
 

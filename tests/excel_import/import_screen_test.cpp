@@ -2,7 +2,8 @@
 
 #include "accessories/accessory_fixture.h"
 #include "core/text_helpers.h"
-#include "excel_import/workbooks.h"
+#include "excel_import/price_list.h"
+#include "excel_import/real_workbooks.h"
 #include "platform/system/files.h"
 
 namespace lumivar::test {
@@ -142,6 +143,51 @@ TEST_F(PriceListImport, ReadsNoFurtherThanTheRowLimitZeroIncluded) {
   Type("Text2", "x");  // not a number: the whole list
   Click("Command2");
   EXPECT_EQ(GridCodes(), QStringList({"A-1", "A-2", "A-3"}));
+}
+
+// A supplier's list as a spreadsheet program saves it, on the second of three sheets and with a
+// chart over it, whose codes, descriptions and prices are all made by formulas: every line is
+// taken as another reader of the format reads it, and none is lost to the run of empty codes.
+TEST_F(PriceListImport, TakesEveryLineOfARealPriceListAsAnotherReaderReadsIt) {
+  constexpr int kLines = 300;
+  MakeRealWorkbook(Workbook(), Writer::kExcel97,
+                   {{"Πρώτο", {{1, 1, "on the first sheet"}}},
+                    SupplierPriceList("Τιμές", kLines, true, true),
+                    {"Τρίτο"}},
+                   1);
+  const ReadByXlrd expected = ReadWithXlrd(Workbook());
+  QStringList codes, descriptions, prices;
+  for (int row = 2; row <= kLines + 1; ++row) {
+    codes << expected.cells.at({row, 5});
+    descriptions << expected.cells.at({row, 6});
+    prices << NumberText(PriceOf(expected.cells.at({row, 4})));
+  }
+
+  OpenImport();
+  Type("Text1(0)", Workbook());
+  Type("Text1(1)", "6");
+  Type("Text1(2)", "5");
+  Type("Text1(3)", "4");
+  Click("Command2");
+  EXPECT_EQ(TextOf("Label3(1)"), QString::number(kLines));
+  EXPECT_EQ(GridCodes(), codes);
+  EXPECT_EQ(ColumnTexts("Form31/MSFlexGrid1", 1), descriptions);
+  EXPECT_EQ(ColumnTexts("Form31/MSFlexGrid1", 2), prices);
+
+  Click("Option1(0)");
+  ExpectMessage("Να εισαχθούν", Answer::kYes);
+  Click("Command3");
+  QStringList stored;
+  for (const Record& row :
+       MainConnection().Open(Query("DIAFORA").Where("IDProm = 1 and Eidos = 1"))) {
+    stored << row.Text("Kodikos") + " " + row.Text("Perigrafi") + " " +
+                  NumberText(static_cast<float>(row.Number("Axia")));
+  }
+  QStringList lines;
+  for (int line = 0; line < kLines; ++line) {
+    lines << codes[line] + " " + descriptions[line] + " " + prices[line];
+  }
+  EXPECT_EQ(stored, lines);
 }
 
 TEST_F(PriceListImport, SaysWhenTheListCannotBeReadAndKeepsTheGrid) {

@@ -36,6 +36,8 @@ TEST_F(PanelImport, AddsEachLineAsANewPanelWithItsFirstVariantAndListsThem) {
               {"P-11", "", 7}});
   EXPECT_TRUE(IsShown("Frame6"));
   EXPECT_FALSE(IsShown("Command8"));  // the accessories' buttons lie under the frame
+  // The accessories' categories are none of its own, covered or not.
+  EXPECT_FALSE(FindWidget("Form31/Combo1").isVisible());
   EXPECT_TRUE(FindWidget("Form14").window()->isEnabled() == false);
 
   ExpectMessage("πάνελ", Answer::kCancel);

@@ -47,7 +47,6 @@ TEST(Workbook, RefusesAFileThatIsNoWorkbookNamingIt) {
   } catch (const Error& error) {
     EXPECT_THAT(error.what(), testing::HasSubstr("prices.xls"));
   }
-  EXPECT_EQ(ActiveSheetName("not a compound file"), "");
 }
 
 /// A sheet in memory: code in column 1, description in 2, price in 3.

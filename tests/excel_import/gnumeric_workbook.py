@@ -1,9 +1,11 @@
 """Writes an .xls workbook as a spreadsheet program saves it, for the price-list tests.
 
 Reads from standard input a JSON object: {"path": ..., "writer": "excel97" | "excel95" |
-"excel97-by-calc", "active": sheet index, "sheets": [{"name": ..., "chart": true to draw a chart
-over its cells, "chart_sheet": true for a sheet that is only a chart, "cells": [[row, column,
-value, number format], ...]}]}, rows and columns counted from 1 as a person counts them. A value
+"excel97-by-calc", "active": sheet index, "sheets": [{"name": ..., "trimmings": true for a chart
+over its cells, comments, merged cells, a drawn shape, an autofilter and rich text in its second
+column, "chart_sheet": true for a sheet that is only a chart, "hidden": true for a hidden sheet,
+"cells": [[row, column, value, number format], ...]}]}, rows and columns counted from 1 as a
+person counts them. A value
 is a number, a boolean or a text; a text that begins with "=" is a formula, and one that begins
 with "{=" and ends with "}" an array formula of that one cell.
 
@@ -30,8 +32,8 @@ def column_letters(column):
     return letters
 
 
-def chart(sheet_name, bound):
-    """A line chart of the third column's first ten rows."""
+def chart(sheet_name, bound, more_objects):
+    """A line chart of the third column's first ten rows, among the sheet's other objects."""
     values = f"'{sheet_name}'!$C$1:$C$10"
     return f"""
       <gnm:Objects>
@@ -48,12 +50,14 @@ def chart(sheet_name, bound):
               </GogObject>
             </GogObject>
           </GogObject>
-        </gnm:SheetObjectGraph>
+        </gnm:SheetObjectGraph>{more_objects}
       </gnm:Objects>"""
 
 
-def cell(row, column, value):
+def cell(row, column, value, rich):
     place = f'Row="{row - 1}" Col="{column - 1}"'
+    if rich and isinstance(value, str) and not value.startswith(("=", "{=")) and len(value) > 4:
+        place += ' ValueFormat="@[bold=1:1:3][italic=1:3:4]"'
     if isinstance(value, bool):
         return f'<gnm:Cell {place} ValueType="20">{"TRUE" if value else "FALSE"}</gnm:Cell>'
     if isinstance(value, (int, float)):
@@ -74,16 +78,26 @@ def sheet_xml(sheet):
         for r, c, _, *f in cells
         if f and f[0]
     )
-    objects = ""
+    trimmings = sheet.get("trimmings", False)
+    objects = extras = ""
     if sheet.get("chart_sheet"):
-        objects = chart(name, "A1:H20")
-    elif sheet.get("chart"):
-        objects = chart(name, "M2:R14")
+        objects = chart(name, "A1:H20", "")
+    elif trimmings:
+        last = max([r for r, *_ in cells] + [1])
+        objects = chart(name, "N2:S14", """
+        <gnm:CellComment ObjectBound="B2" ObjectOffset="1 0 1 0" Direction="17" Author="A" Text="a note"/>
+        <gnm:CellComment ObjectBound="C3" ObjectOffset="1 0 1 0" Direction="17" Author="B" Text="and another"/>
+        <gnm:SheetObjectFilled ObjectBound="N16" ObjectOffset="0.1 0.1 0.9 0.9" Direction="17" Type="102"/>""")
+        extras = f"""
+      <gnm:MergedRegions><gnm:Merge>N1:P1</gnm:Merge></gnm:MergedRegions>
+      <gnm:Filters><gnm:Filter Area="A1:L{last}"/></gnm:Filters>"""
+    visibility = "HIDDEN" if sheet.get("hidden") else "VISIBLE"
+    content = "".join(cell(r, c, v, trimmings and c == 2) for r, c, v, *_ in cells)
     return f"""
-    <gnm:Sheet>
+    <gnm:Sheet Visibility="GNM_SHEET_VISIBILITY_{visibility}">
       <gnm:Name>{escape(name)}</gnm:Name>
       <gnm:Styles>{styles}</gnm:Styles>
-      <gnm:Cells>{"".join(cell(r, c, v) for r, c, v, *_ in cells)}</gnm:Cells>{objects}
+      <gnm:Cells>{content}</gnm:Cells>{extras}{objects}
     </gnm:Sheet>"""
 
 

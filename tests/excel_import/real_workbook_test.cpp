@@ -13,6 +13,7 @@ namespace lumivar::test {
 namespace {
 
 constexpr quint16 kArrayFormula = 0x0221, kSharedFormula = 0x04BC, kFormulaText = 0x0207,
+                  kComment = 0x001C, kMergedCells = 0x00E5, kAutofilter = 0x009D,
                   kChartPart = 0x0020;
 
 // Every cell of the sheet shown, compared with what an independent reader reads in the same
@@ -25,7 +26,10 @@ TEST(RealWorkbooks, ReadEveryCellAsAnIndependentReaderDoes) {
     bool keeps_chart;         // Gnumeric draws no chart in the older format
   };
   const Case cases[] = {
-      {Writer::kExcel97, true, {kFormulaText, kArrayFormula}, true},
+      {Writer::kExcel97,
+       true,
+       {kFormulaText, kArrayFormula, kComment, kMergedCells, kAutofilter},
+       true},
       {Writer::kExcel95, false, {kFormulaText, kArrayFormula}, false},
       {Writer::kExcel97ByCalc, true, {kSharedFormula}, true},
   };
@@ -38,7 +42,7 @@ TEST(RealWorkbooks, ReadEveryCellAsAnIndependentReaderDoes) {
     MakeRealWorkbook(path, each.writer,
                      {{"First", {{1, 1, "on the first sheet"}}},
                       SupplierPriceList(prices, kLines, each.greek, true),
-                      {"Third", {{1, 1, "on the third sheet"}}}},
+                      {.name = "Third", .cells = {{1, 1, "on the third sheet"}}, .hidden = true}},
                      1);
     const StreamContents contents = ContentsOf(path);
     for (const quint16 record : each.holds) EXPECT_TRUE(contents.records.contains(record));

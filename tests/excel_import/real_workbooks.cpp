@@ -5,9 +5,9 @@
 
 namespace lumivar::test {
 
-Sheet SupplierPriceList(const QString& name, int lines, bool greek, bool chart) {
+Sheet SupplierPriceList(const QString& name, int lines, bool greek, bool trimmings) {
   Sheet sheet{name};
-  sheet.chart = chart;
+  sheet.trimmings = trimmings;
   const QStringList headings = greek ? QStringList{"Κωδικός", "Περιγραφή", "Τιμή"}
                                      : QStringList{"Code", "Description", "Price"};
   for (int column = 1; column <= 3; ++column) {

@@ -41,8 +41,9 @@ QJsonObject Order(const QString& path, const std::vector<Sheet>& sheets, int act
     }
     pages.append(QJsonObject{{"name", sheet.name},
                              {"cells", cells},
-                             {"chart", sheet.chart},
-                             {"chart_sheet", sheet.chart_sheet}});
+                             {"trimmings", sheet.trimmings},
+                             {"chart_sheet", sheet.chart_sheet},
+                             {"hidden", sheet.hidden}});
   }
   return {{"path", path}, {"active", active}, {"sheets", pages}};
 }

@@ -17,8 +17,11 @@ struct SheetCell {
 struct Sheet {
   QString name;
   std::vector<SheetCell> cells;
-  bool chart = false;        // a chart drawn over the sheet, for the real writers
+  // For the real writers: a chart over the cells, comments, merged cells, a drawn shape, an
+  // autofilter and rich text in the second column, as a worked price list has them.
+  bool trimmings = false;
   bool chart_sheet = false;  // a sheet that is a chart alone, for the real writers
+  bool hidden = false;       // for the real writers
 };
 
 /// Writes an .xls workbook with the project's generator, which needs Debian's xlwt module of the

@@ -45,8 +45,9 @@ MaterialLine ItemLineTable::Line(int index) const {
   return {.description = LineText(Text2[index]),
           .code = LineText(Text3[index]),
           .store_code = LineText(Text4[index]),
-          .price = static_cast<float>(Text6[index].Number()),
-          .quantity = RequireInteger(Format(pieces.Number(), "0"), pieces.FieldName())};
+          .price = static_cast<float>(Text6[index].NumberUnlessEmpty().value_or(0)),
+          .quantity = RequireInteger(Format(pieces.NumberUnlessEmpty().value_or(0), "0"),
+                                     pieces.FieldName())};
 }
 
 void ItemLineTable::ShowLine(int index, const MaterialLine& line) {

@@ -90,7 +90,14 @@ void MaterialEditor::ShowRecord(const Record& record) {
 void MaterialEditor::Save() {
   if (!edited_ || Trim(Text1[kCode].Text()).isEmpty()) return Text1[kCode].SetFocus();
   Record record = *edited_;
-  for (const BoxColumn& entry : boxes_) Store(record[entry.column], Text1[entry.box]);
+  for (const auto& [box, column, is_number] : boxes_) {
+    if (is_number) {
+      // An emptied number box shows 0 as soon as it loses the focus, and counts 0 before that.
+      StoreEmptyAsZero(record[column], Text1[box]);
+    } else {
+      Store(record[column], Text1[box]);
+    }
+  }
   record["NomID"] = currency_.Id();
   record["EkpID"] = discount_.Id();
   StoreIn(record);

@@ -149,7 +149,7 @@ void Form47::SaveStructureSet() {
   StructureSetQuantities quantities;
   for (const SetRow row : {kWindows, kDoors}) {
     for (int column = 1; column <= kColumns; ++column) {
-      quantities.At(row, column) = Box(row, column).Number();
+      quantities.At(row, column) = Box(row, column).NumberUnlessEmpty().value_or(0);
     }
   }
   const PackedStructureSet packed = PackStructureSet(

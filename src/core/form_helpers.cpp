@@ -34,6 +34,11 @@ void StoreUnlessEmpty(Field field, const TextBox& box) {
   if (!text.isEmpty()) field.Assign(text, box.FieldName());
 }
 
+void StoreEmptyAsZero(Field field, const TextBox& box) {
+  const QString text = Trim(box.Text());
+  field.Assign(text.isEmpty() ? Value(0) : Value(text), box.FieldName());
+}
+
 void SelectByItemData(ListControl& list, const Value& id) {
   list.SetListIndex(std::max(list.IndexOfData(id.ToInteger()), 0));
 }

@@ -32,11 +32,14 @@ QString FormatField(const Value& value, std::string_view mask);
 inline bool BitToBool(int value) { return value == 1; }
 inline int BoolToBit(bool flag) { return flag ? 1 : 0; }
 
-/// Assigns the box's trimmed text to a text or a number field (for which empty is 0). What does not
-/// fit is refused under the box's name.
+/// Assigns the box's trimmed text to a text or a number field. What does not fit is refused under
+/// the box's name, and for a number field so is an empty box: each screen that means something
+/// else by it says so with one of the two below.
 void Store(Field field, const TextBox& box);
 /// The same, except that an empty box leaves the field as it is.
 void StoreUnlessEmpty(Field field, const TextBox& box);
+/// The same, except that an empty box stores 0 in a number field.
+void StoreEmptyAsZero(Field field, const TextBox& box);
 
 /// Selects the first entry with this data, else the first entry of all.
 void SelectByItemData(ListControl& list, const Value& id);

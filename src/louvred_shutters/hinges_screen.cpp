@@ -97,7 +97,7 @@ void HingeEditor::StoreIn(Record& record) const {
   }
   StorePrice(record, "Axia2", Text1[kPrice2]);
   StorePrice(record, "Axia3", Text1[kPrice3]);
-  Store(record["SynTemPorta"], Text2);
+  StoreUnlessEmpty(record["SynTemPorta"], Text2);
 
   HingeValues values;
   std::array<QString, 5> names;

@@ -123,7 +123,8 @@ void Form32::SaveShutterSettings() {
   Record row = *shown_;
   // Neither option chosen: what is stored is none of them, and stays.
   if (Option1.Chosen() >= 0) row["PataeiFyllo"] = Option1[0].Value();
-  for (const auto& [box, column] : kNumbers) Store(row[column], Text1[box]);
+  // An emptied box keeps what is stored.
+  for (const auto& [box, column] : kNumbers) StoreUnlessEmpty(row[column], Text1[box]);
   const QString stored = row.Text("Ptext1");
   row["Ptext1"] =
       (Option3[1].Value() ? "1" : "0") + (stored.isEmpty() ? kNoLayouts : stored).mid(1);

@@ -88,8 +88,7 @@ void SteppingEditor::Close() {
 }
 
 void SteppingEditor::StorePrice(Record& record, const QString& column, const TextBox& box) const {
-  if (rules_.price == PriceRule::kEmptyKeepsStored) return StoreUnlessEmpty(record[column], box);
-  Store(record[column], box);
+  StoreUnlessEmpty(record[column], box);
 }
 
 }  // namespace lumivar

@@ -37,19 +37,12 @@ enum class Reselect {
   kAsRefilled,   ///< whatever the screen's refill selected
 };
 
-/// What an empty price box stores.
-enum class PriceRule {
-  kEmptyIsZero,
-  kEmptyKeepsStored,
-};
-
 struct EditorRules {
   /// Apply and the steps are offered for a new record too.
   bool steps_in_new_mode = false;
   Reselect reselect = Reselect::kSavedRecord;
   /// For OK, where it differs from Apply's.
   std::optional<Reselect> reselect_after_ok = {};
-  PriceRule price = PriceRule::kEmptyIsZero;
   /// Apply needs what OK needs.
   bool apply_needs_ready = false;
 };
@@ -78,6 +71,7 @@ class SteppingEditor : public Frame {
   /// rules say so.
   virtual bool ReadyForOk() { return true; }
 
+  /// An empty price box keeps the stored price (a new record's 0); letters are refused.
   void StorePrice(Record& record, const QString& column, const TextBox& box) const;
   /// OK, Apply, the steps and Cancel, for the bottom of the layout.
   Item Buttons();

@@ -14,10 +14,7 @@ constexpr int kLastType = kNetAccessoryTypes - 1;  // the index of type 11, stor
 }  // namespace
 
 NetAccessoryEditor::NetAccessoryEditor(TypeQuantityGrid& grid)
-    : SteppingEditor(kTable, grid,
-                     {.steps_in_new_mode = true,
-                      .reselect = Reselect::kRowBefore,
-                      .price = PriceRule::kEmptyKeepsStored}) {
+    : SteppingEditor(kTable, grid, {.steps_in_new_mode = true, .reselect = Reselect::kRowBefore}) {
   Text1[kDescription].SetMaxLength(50);
   Text1[kCode].SetMaxLength(20);
   Text1[kStoreCode].SetMaxLength(20);

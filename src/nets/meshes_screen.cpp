@@ -32,7 +32,6 @@ MeshEditor::MeshEditor(MeshList& list)
                      {.steps_in_new_mode = true,
                       .reselect = Reselect::kRowBefore,
                       .reselect_after_ok = Reselect::kAsRefilled,
-                      .price = PriceRule::kEmptyKeepsStored,
                       .apply_needs_ready = true}) {
   Text1[kCode].SetMaxLength(20);
   Text1[kStoreCode].SetMaxLength(20);

@@ -124,7 +124,7 @@ void Form13::SaveCompany() {
     Store(company["Stili" + number], Text1[column]);
     // The base column is never charged, whatever the list shows.
     company["EidosXreosis" + number] = column == 0 ? 0 : std::max(Combo1[column].ListIndex(), 0);
-    Store(company[ChargeColumn(column)], ChargeBox(column));
+    StoreEmptyAsZero(company[ChargeColumn(column)], ChargeBox(column));
   }
   for (int colour = 0; colour < kColours; ++colour) {
     const QString number = NumberText(colour + 1);

@@ -126,14 +126,15 @@ void Form45::SaveFoldingOptions() {
     (*row)["Etairia"] =
         FoldingOptionDigits::Read(FieldText((*row)["Etairia"])).With(series, option);
     (*row)["DataEt"] = FoldingDimensionValues::Read(FieldText((*row)["DataEt"]))
-                           .With(series, Text1[0].Number(), Text1[1].Number(), Text1[0].FieldName(),
+                           .With(series, Text1[0].NumberUnlessEmpty().value_or(0),
+                                 Text1[1].NumberUnlessEmpty().value_or(0), Text1[0].FieldName(),
                                  Text1[1].FieldName());
   }
   SashValues values{};
   std::array<QString, kSashValues> fields;
   int sum = 0;
   for (auto& [index, box] : Text2) {
-    values[index] = box.Integer();
+    values[index] = box.IntegerUnlessEmpty().value_or(0);
     fields[index] = box.FieldName();
     sum += values[index];
   }

@@ -55,8 +55,8 @@ void Form46::SaveGuide() {
   if (Combo3.HasSelection() || company_.Id() != 0) {
     guide["Etairia"] = company_.Id();
   }
-  Store(guide["AfaiKato"], Text3[kBottom]);
-  Store(guide["AfaiPano"], Text3[kTop]);
+  StoreEmptyAsZero(guide["AfaiKato"], Text3[kBottom]);
+  StoreEmptyAsZero(guide["AfaiPano"], Text3[kTop]);
   guide["Eidos"] = Kind();
 
   // A length or a price that is mistyped counts as 0, as the suite has always stored it; one

@@ -33,7 +33,7 @@ void ItemLineBoxes::Show(const MaterialLine& line) const {
 
 void ItemLineBoxes::Clear() const { Show({}); }
 
-MaterialLine ItemLineBoxes::Read(MaterialLine line, Mistyped mistyped) const {
+MaterialLine ItemLineBoxes::Read(MaterialLine line, EmptyPrice empty) const {
   const auto typed = [](const TextBox& box) {
     return RequireNoFillAt(box.Text(), box.FieldName());
   };
@@ -41,7 +41,7 @@ MaterialLine ItemLineBoxes::Read(MaterialLine line, Mistyped mistyped) const {
   line.code = typed(*code);
   line.store_code = typed(*store_code);
   line.price = static_cast<float>(
-      mistyped == Mistyped::kRefused ? price->Number() : ParseNumber(price->Text()).value_or(0));
+      empty == EmptyPrice::kRefused ? price->Number() : price->NumberUnlessEmpty().value_or(0));
   return line;
 }
 

@@ -11,8 +11,8 @@ class TextBox;
 /// The boxes in which a screen shows one item line: its description (where the screen shows it),
 /// code, store code and price. Each screen makes and places the boxes itself.
 struct ItemLineBoxes {
-  /// What the price box does with a text that is no number.
-  enum class Mistyped { kRefused, kZero };
+  /// What an empty price box stands for; any other text that is no number is refused.
+  enum class EmptyPrice { kRefused, kZero };
 
   TextBox* description = nullptr;  ///< none where the screen keeps the description itself
   TextBox* code = nullptr;
@@ -29,9 +29,9 @@ struct ItemLineBoxes {
   /// Empty texts and the price "0".
   void Clear() const;
   /// `line` with the trimmed texts and the price of the boxes. A text with an "@" is refused, as
-  /// the line's fill that every reader drops. An empty price is 0; another that is no number is
-  /// refused, naming the box, or read as 0.
-  MaterialLine Read(MaterialLine line, Mistyped mistyped = Mistyped::kRefused) const;
+  /// the line's fill that every reader drops. A price that is no number is refused, naming the box,
+  /// and so is an empty one unless `empty` counts it 0.
+  MaterialLine Read(MaterialLine line, EmptyPrice empty) const;
   /// Packs a line read from these boxes, so that a price that does not fit names the price box.
   QString Pack(const MaterialLine& line) const;
 

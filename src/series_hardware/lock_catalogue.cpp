@@ -151,7 +151,7 @@ void Form40::SaveLock() {
   for (int number = 1; number <= kLockLines; ++number) {
     const bool hidden = number == kLockLines;
     const ItemLineBoxes& boxes = Slot(hidden ? 0 : number - 1);
-    MaterialLine line = hidden ? hidden_line_ : boxes.Read({});
+    MaterialLine line = hidden ? hidden_line_ : boxes.Read({}, ItemLineBoxes::EmptyPrice::kZero);
     if (number == 1) line.description = Trim(first_description_);
     line.currency = currency_.Id();
     line.discount = discount_.Id();

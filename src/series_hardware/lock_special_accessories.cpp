@@ -54,7 +54,7 @@ void Form40::SaveSpecialAccessories(bool skip_refused) {
       continue;
     }
     try {
-      lines[slot] = boxes.Pack(boxes.Read({}));
+      lines[slot] = boxes.Pack(boxes.Read({}, ItemLineBoxes::EmptyPrice::kZero));
     } catch (const Error&) {
       // While the user types, a half-typed price must not stop the other lines.
       if (!skip_refused) throw;

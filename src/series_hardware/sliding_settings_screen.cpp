@@ -98,7 +98,8 @@ void Form44::SaveSlidingSettings() {
   if (!edited_) return;
   const auto pack = [](const ItemLineBoxes& boxes, const StoredChoice& currency,
                        const StoredChoice& discount) {
-    MaterialLine line = boxes.Read(EmptyLine());
+    // An empty price stops the save, as letters do.
+    MaterialLine line = boxes.Read(EmptyLine(), ItemLineBoxes::EmptyPrice::kRefused);
     line.currency = currency.Id();
     line.discount = discount.Id();
     return boxes.Pack(line);

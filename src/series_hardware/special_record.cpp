@@ -107,7 +107,8 @@ bool Form23::SaveSpecialMechanism() {
   VariantPrices prices{};
   for (int slot = 0; slot < kColourVariants; ++slot) {
     const QString field = slot == 0 ? Text1[kPrice].FieldName() : "~Xromata";
-    prices[slot] = RequireNumber(colour_prices_[slot], field);
+    // An empty colour price counts 0; slot 1 is the price box, refused above when empty.
+    prices[slot] = NumberUnlessEmpty(colour_prices_[slot], field).value_or(0);
   }
   special["XRKodikos"] = PackVariantCodes(colour_codes_, Text1[kCode].FieldName());
   special["XRStore"] = PackVariantCodes(colour_stores_, Text1[kStore].FieldName());
@@ -135,7 +136,7 @@ bool Form23::SaveSpecialMechanism() {
   const int kind = Option3.Chosen();
   special["EidosSpe"] = kind >= 0 ? kind : unlisted_kind_.value_or(kKinds);
   ModePieces modes{};
-  for (auto& [mode, box] : Text4) modes[mode] = box.Integer();
+  for (auto& [mode, box] : Text4) modes[mode] = box.IntegerUnlessEmpty().value_or(0);
   special["TemaxiaGiaF2"] = PackModePieces(modes, PiecesBoxNames(Text4));
   special["Variable"] = BitToBool(Check7[1].Value());
   special["Constant"] = BitToBool(Check7[0].Value());

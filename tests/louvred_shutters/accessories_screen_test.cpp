@@ -146,10 +146,28 @@ TEST_F(LouvreAccessoriesScreen, RefusesWhatDoesNotFitAndWritesNothing) {
     EXPECT_EQ(Stored(id, "onoma"), "Hook") << box;
     Type(box, kept);
   }
-  Type("Text1(3)", "");  // an emptied price is none
+  Type("Text1(3)", "");  // an emptied price keeps the stored one
   Click("Command2");
-  EXPECT_EQ(StoredRow(kTable, id).Number("Axia"), 0);
+  EXPECT_EQ(StoredRow(kTable, id).Number("Axia"), 1.5);
   EXPECT_EQ(Stored(id, "Domika"), "001002003004005");
+}
+
+TEST_F(LouvreAccessoriesScreen, AnEmptiedPriceKeepsTheStoredOne) {
+  const int id = AddAccessory("Hook", "");
+  OpenFromMenu(MenuButton::kLouvreAccessories);
+  ExpectNumberBoxCases(
+      dialogs, kTable, id,
+      {{"Text1(3)", "Axia", -2.5, "", -2.5},
+       {"Text1(3)", "Axia", -2.5, "abc", {}},
+       {"Text1(3)", "Axia", -2.5, "3,25", 3.25}},
+      [] {
+        Click("Command1");
+        Type("Text1(0)", "Changed");
+      },
+      [] {
+        Click("Command2");
+        if (IsShown("Frame1")) Click("Command5");  // a refusal leaves it open
+      });
 }
 
 TEST_F(LouvreAccessoriesScreen, AppliesWithoutADescriptionOrCode) {

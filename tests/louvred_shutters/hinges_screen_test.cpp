@@ -48,6 +48,28 @@ class LouvreHingesScreen : public ScreenTest {
   }
 };
 
+TEST_F(LouvreHingesScreen, AnEmptiedNumberBoxKeepsWhatIsStoredAndLettersAreRefused) {
+  const int id = AddHinge("Hinge");
+  Open();
+  ExpectNumberBoxCases(
+      dialogs, kTable, id,
+      {{"Text1(3)", "Axia", 1.5, "", 1.5},
+       {"Text1(6)", "Axia2", 2.5, "", 2.5},
+       {"Text1(9)", "Axia3", 3.5, "", 3.5},
+       {"Text2", "SynTemPorta", 4, "", 4},
+       {"Text2", "SynTemPorta", 4, "x", {}},
+       {"Text1(3)", "Axia", 1.5, "x", {}},
+       {"Text2", "SynTemPorta", 4, "6", 6}},
+      [] {
+        Click("Command1");
+        Type("Text1(0)", "Changed");
+      },
+      [] {
+        Click("Command6");  // Apply
+        Click("Command5");
+      });
+}
+
 TEST_F(LouvreHingesScreen, ListsTheCompaniesThatSupplyHingesAndNamesTheirLampasTypes) {
   OpenFromMenu(MenuButton::kLouvreHinges);
   EXPECT_THAT(Entries("Combo1(0)"), ElementsAre("Two flags", "Hinges", "Never set"));

@@ -69,6 +69,24 @@ TEST_F(LouvreSettingsScreen, ShowsAndSavesTheRowOfTheCompanyAndSeries) {
   EXPECT_EQ(Row(key - 2).Number("Patima"), 0);  // "Three" is another row, untouched
 }
 
+TEST_F(LouvreSettingsScreen, AnEmptiedBoxKeepsWhatIsStoredAndLettersAreRefused) {
+  const int key = (kCompany - 1) * 40 + 1;
+  Open("One");
+  ExpectNumberBoxCases(
+      dialogs, kTable, key,
+      {{"Text1(2)", "MaxYpsosNoColYpsos", 1800, "", 1800},
+       {"Text1(1)", "Aeras", 6, "", 6},
+       {"Text1(0)", "Patima", 12.5, " ", 12.5},
+       {"Text1(2)", "MaxYpsosNoColYpsos", 1800, "x", {}},
+       {"Text1(1)", "Aeras", 6, "7,5", 7.5}},
+      [] {
+        Choose("Combo1(1)", "Three");
+        Choose("Combo1(1)", "One");
+        Type("Text1(6)", "-3");
+      },
+      [] { Click("Command3"); });
+}
+
 TEST_F(LouvreSettingsScreen, ShowsNothingOfTheSeriesBeforeWhereTheRowHoldsNone) {
   const int first = (kCompany - 1) * 40 + 1;
   SetRow(kTable, first, {{"Patima", 9}, {"PataeiFyllo", true}});

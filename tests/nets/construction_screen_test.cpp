@@ -310,6 +310,32 @@ TEST_F(ConstructionScreen, ShowsNothingOfThePreviousSeriesWhereAFieldHasNoValue)
 }
 
 // A box that does not convert stops the save before anything is written, and is shown.
+TEST_F(ConstructionScreen, RefusesAnEmptyNumberBoxAndWritesNothing) {
+  OpenSeries();
+  const auto show = [](int sentinel_tab, const char* sentinel, int tab) {
+    return [=] {
+      Choose("Combo1(1)", kSeries - 2);
+      Choose("Combo1(1)", kSeries - 1);
+      ShowType(sentinel_tab);
+      Type(sentinel, "555");
+      ShowType(tab);
+    };
+  };
+  const auto save = [] { Click("Command3"); };
+  ExpectNumberBoxCases(dialogs, "SITES", kRow,
+                       {{"Text9", "sx10_TafMETA", 7, "", {}},
+                        {"Text9", "sx10_TafMETA", 7, "x", {}},
+                        {"Text9", "sx10_TafMETA", 7, "12", 12}},
+                       show(2, "Text2(3)", 10), save);
+  ExpectNumberBoxCases(
+      dialogs, "SITES", kRow,
+      {{"Text16", "sx9_Aeras1", 2.5, "", {}}, {"Text16", "sx9_Aeras1", 2.5, "3,5", 3.5}},
+      show(2, "Text2(3)", 9), save);
+  // A limit is a number like the others: its column cannot hold an empty text.
+  ExpectNumberBoxCases(dialogs, "SITES", kRow, {{"Text2(3)", "sx2_Mexri4", 900, "", {}}},
+                       show(1, "Text1(0)", 2), save);
+}
+
 TEST_F(ConstructionScreen, RefusesABoxThatIsNoNumberAndWritesNothing) {
   OpenSeries();
   ShowType(1);

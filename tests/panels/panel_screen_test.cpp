@@ -119,6 +119,23 @@ TEST_F(PanelScreen, SavesEveryFieldAndPacksTheRows) {
   EXPECT_EQ(TextOf("Text2(0)"), "Λείο");
 }
 
+TEST_F(PanelScreen, ANumberBoxThatHoldsNoNumberKeepsWhatIsStored) {
+  OpenPanels();
+  ExpectNumberBoxCases(
+      dialogs, kPanelTable, first_,
+      {{"Text1(2)", "Paxos", 24, "", 24},
+       {"Text1(8)", "Axia", 1.5, "", 1.5},
+       {"Text1(4)", "Platos", 1200, " ", 1200},
+       {"Text1(2)", "Paxos", 24, "x", 24},
+       {"Text1(2)", "Paxos", 24, "30,5", 30.5}},
+      [] {
+        ClickCell("MSFlexGrid1", 1, 1);
+        Click("Command1");
+        Type("Text1(1)", "Changed");
+      },
+      [] { Click("Command6"); });
+}
+
 TEST_F(PanelScreen, LoadsWhatItDoesNotOfferAsNoneAndKeepsIt) {
   SetRow(kPanelTable, first_,
          {{"Proepilogi", 30}, {"Eidos", 1}, {"NomID", 77}, {"EkpID1", 3}, {"EkpID2", 55}});

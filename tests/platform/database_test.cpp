@@ -169,7 +169,8 @@ TEST_F(Database, NewRecordsOfATableStoreEachTheColumnsThatItAssigned) {
 
 TEST_F(Database, AValueThatDoesNotFitIsRefusedByName) {
   const std::pair<const char*, Value> misfits[] = {
-      {"Name", "abcdef"}, {"Count", 32768}, {"Small", -1}, {"Price", "1,2x"}, {"Price", 1e39}};
+      {"Name", "abcdef"}, {"Count", 32768}, {"Small", -1}, {"Price", "1,2x"},
+      {"Price", 1e39},    {"Price", ""},    {"Count", " "}};
   Record row = database.AddNew("Items");
   for (const auto& [column, value] : misfits) {
     EXPECT_THAT(([&, column = column, value = value] { row[column] = value; }),

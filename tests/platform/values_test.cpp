@@ -23,6 +23,23 @@ TEST(Numbers, APointIsDecimalUnlessThereIsAComma) {
   }
 }
 
+// A typed number, an empty text and a text that is no number are three cases; the caller says
+// what the empty one stands for.
+TEST(Numbers, AnEmptyTextIsNoNumberUnlessTheCallerSaysWhatItMeans) {
+  EXPECT_EQ(RequireNumber(" 12,5 ", "Box"), 12.5);
+  EXPECT_EQ(RequireInteger("2,5", "Box"), 2);
+  for (const char* text : {"", "  ", "abc"}) {
+    EXPECT_THROW(RequireNumber(text, "Box"), Error) << text;
+    EXPECT_THROW(RequireInteger(text, "Box"), Error) << text;
+  }
+  EXPECT_EQ(NumberUnlessEmpty(" ", "Box"), std::nullopt);
+  EXPECT_EQ(IntegerUnlessEmpty("", "Box"), std::nullopt);
+  EXPECT_EQ(NumberUnlessEmpty("-3", "Box"), -3);
+  EXPECT_EQ(IntegerUnlessEmpty("3,5", "Box"), 4);
+  EXPECT_THROW(NumberUnlessEmpty("abc", "Box"), Error);
+  EXPECT_THROW(IntegerUnlessEmpty("1e12", "Box"), Error);
+}
+
 TEST(Numbers, MasksRoundAwayFromZeroAndWholeNumbersToEven) {
   EXPECT_EQ(Format(12.5, "0000.00"), "0012,50");
   EXPECT_EQ(Format(1.005f, "0.00"), "1,01");

@@ -92,6 +92,26 @@ TEST_F(ShutterBoxesScreen, SavesTheBoxForTheSeriesShownAloneAndKeepsItsConnectio
   EXPECT_EQ(StoredRow(kTable, id).RawText("Perigrafi"), "Box, renamed");
 }
 
+TEST_F(ShutterBoxesScreen, RefusesAnEmptyNumberBoxAndWritesNothingOfTheBox) {
+  const int id =
+      AddBox("Box", "01000000000000000000", {{"Ypsos", 2.5}, {"Vathos", 2}, {"MaxYpsos", 24.5}});
+  AddBox("Other", "01000000000000000000");
+  Open("Two");
+  ExpectNumberBoxCases(
+      dialogs, kTable, id,
+      {{"Text1(1)", "Ypsos", 2.5, "", {}},
+       {"Text1(2)", "Vathos", 2, "", {}},
+       {"Text1(3)", "MaxYpsos", 24.5, "", {}},
+       {"Text1(2)", "Vathos", 2, "x", {}},
+       {"Text1(3)", "MaxYpsos", 24.5, "30", 30}},
+      [] {
+        Choose("List1", "Other");
+        Choose("List1", "Box");
+        Type("Text1(0)", "Box, renamed");
+      },
+      [] { Click("Command3"); });
+}
+
 TEST_F(ShutterBoxesScreen, ANewBoxIsListedUnderEverySeriesUntilItIsSaved) {
   AddBox("First", "00010000000000000000");
   Open("Four");

@@ -74,6 +74,27 @@ TEST_F(ShutterDrivesScreen, RefusesADrivesFourthBoxThatHoldsNoNumber) {
   EXPECT_EQ(TextOf("Text1(7)"), "x");
 }
 
+TEST_F(ShutterDrivesScreen, RefusesAnEmptyNumberBoxAndWritesNothingOfTheDrive) {
+  const int drive = Add(kDrive, "Motor", {{"Axia", 80}, {"Dia1", 3}, {"Dia2", 2}, {"Dia3", 4}});
+  Add(kDrive, "Belt");
+  OpenFromMenu(MenuButton::kShutterDrives);
+  ExpectNumberBoxCases(
+      dialogs, kTable, drive,
+      {{"Text1(4)", "Axia", 80, "", {}},
+       {"Text1(2)", "Dia1", 3, "", {}},
+       {"Text1(5)", "Dia2", 2, "", {}},
+       {"Text1(6)", "Dia3", 4, "", {}},
+       {"Text1(7)", "Dia4", 0, "", {}},
+       {"Text1(4)", "Axia", 80, "x", {}},
+       {"Text1(4)", "Axia", 80, "12,5", 12.5}},
+      [] {
+        Choose("List1", "Belt");
+        Choose("List1", "Motor");
+        Type("Text1(0)", "Motor, renamed");
+      },
+      [] { Click("Command3"); });
+}
+
 TEST_F(ShutterDrivesScreen, SelectsTheNameOfANewDriveAndTheTextOfABoxThatGetsTheFocus) {
   Add(kDrive, "Motor", {{"KodikosXX", "M-20"}});
   OpenFromMenu(MenuButton::kShutterDrives);

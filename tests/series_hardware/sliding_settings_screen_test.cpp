@@ -27,6 +27,27 @@ class SlidingSettingsScreen : public ScreenTest {
   }
 };
 
+TEST_F(SlidingSettingsScreen, AnEmptyPriceOrHeightStopsTheSaveBeforeAnythingIsWritten) {
+  OpenFromMenu(MenuButton::kSlidingSettings);
+  Type("Text1(2)", "5");
+  Type("Text1(6)", "6");
+  Type("Text1(3)", "2000");
+  Click("Command3");
+  ExpectNumberBoxCases(
+      dialogs, "Syromena", kCompany,
+      {{"Text1(3)", "MaxParathyro", 2000, "", {}},
+       {"Text1(2)", "MaxParathyro", 2000, "", {}},
+       {"Text1(6)", "MaxParathyro", 2000, " ", {}},
+       {"Text1(2)", "MaxParathyro", 2000, "x", {}},
+       {"Text1(3)", "MaxParathyro", 2000, "2100", 2100}},
+      [] {
+        Choose("Combo3", "Ionian");
+        Choose("Combo3", "Aegean");
+        Type("Text1(1)", "ST-2");
+      },
+      [] { Click("Command3"); });
+}
+
 TEST_F(SlidingSettingsScreen, StoresBothLinesWithTheirOwnRatesAndTheHeight) {
   OpenFromMenu(MenuButton::kSlidingSettings);
   EXPECT_THAT(Entries("Combo3"), ElementsAre("Aegean", "Ionian"));

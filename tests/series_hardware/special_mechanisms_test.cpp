@@ -219,6 +219,31 @@ TEST_F(SpecialMechanisms, ANullCurrencyAndDiscountShowAndStoreTheFirstEntries) {
   }
 }
 
+// A price, count or deduction that is no number, an empty one included, ends the save before the
+// row is written.
+TEST_F(SpecialMechanisms, RefusesAnEmptyNumberBoxAndWritesNothing) {
+  const int first = AddSpecial("A");
+  AddSpecial("B");
+  OpenHinged();
+  ClickCell("MSFlexGrid1", 1, 1);
+  Click("Command2");
+  ExpectNumberBoxCases(
+      dialogs, "My_MixSpecial", first,
+      {{"Text1(5)", "Axia", 12.5, "", {}},
+       {"Text1(6)", "Antikrismata", 2, "", {}},
+       {"Text1(7)", "Vides", 3, " ", {}},
+       {"Text1(8)", "Afairesi1", 1.5, "", {}},
+       {"Text1(11)", "AntikrismataAsf", 1, "", {}},
+       {"Text1(5)", "Axia", 12.5, "x", {}},
+       {"Text1(5)", "Axia", 12.5, "7,5", 7.5}},
+      [] {
+        Click("Command3(1)");
+        Click("Command3(0)");
+        Type("Text1(1)", "NEW-2");
+      },
+      [] { Click("Command2"); });
+}
+
 TEST_F(SpecialMechanisms, SlidingOnesKeepTheirLastCategoriesInSlotsFourteenToSixteen) {
   const int id =
       AddSpecial("Roller", {{"EidosSpe", 5}, {"Temaxia", Pieces({{14, 3}})}}, "My_SyMixSpecial");

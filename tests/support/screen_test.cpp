@@ -4,7 +4,9 @@
 #include <QCursor>
 
 #include "core/rates.h"
+#include "core/translation.h"
 #include "packed_columns/all_packed_columns.h"
+#include "platform/forms/text_box.h"
 #include "support/folders.h"
 #include "support/layout_faults.h"
 
@@ -58,6 +60,31 @@ void SetRow(const QString& table, int id, const Fields& fields) {
 }
 
 Record StoredRow(const QString& table, int id) { return MainConnection().Get(table, id); }
+
+void ExpectNumberBoxCases(DialogScript& dialogs, const QString& table, int id,
+                          const std::vector<NumberBoxCase>& cases,
+                          const std::function<void()>& show, const std::function<void()>& save) {
+  for (const NumberBoxCase& one : cases) {
+    SCOPED_TRACE((one.box + " \"" + one.typed + "\" over " + one.stored.ToText()).toStdString());
+    SetRow(table, id, {{one.column, one.stored}});
+    show();
+    Type(one.box, one.typed);
+    const Record before = StoredRow(table, id);
+    if (!one.saved) {
+      dialogs.ExpectMessage("«" + TranslateCaption(Find<TextBox>(one.box).FieldName()) + "»");
+    }
+    save();
+    const Record after = StoredRow(table, id);
+    if (one.saved) {
+      EXPECT_EQ(after.Number(one.column), *one.saved) << one.column.toStdString();
+      continue;
+    }
+    EXPECT_TRUE(dialogs.Faults().isEmpty()) << dialogs.Faults().join('\n').toStdString();
+    for (int position = 0; position < after.ColumnCount(); ++position) {
+      EXPECT_EQ(after[position], before[position]) << after.ColumnAt(position).name.toStdString();
+    }
+  }
+}
 
 QStringList ColumnNames(const Connection& database, const QString& table) {
   const Record row = database.AddNew(table);

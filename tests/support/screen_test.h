@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "companies/company_tables.h"
 #include "core/suite_folder.h"
 #include "support/dialog_script.h"
@@ -46,6 +49,21 @@ void SetRow(const QString& table, int id, const Fields& fields);
 Record StoredRow(const QString& table, int id);
 /// A table's columns in their order, which is what a copy by position relies on.
 QStringList ColumnNames(const Connection& database, const QString& table);
+
+/// What one save makes of one number box of a row.
+struct NumberBoxCase {
+  QString box;
+  QString column;
+  Value stored;  ///< before the save
+  QString typed;
+  std::optional<double> saved;  ///< none: refused with a message that names the box
+};
+/// Works each case on row `id` of `table`: stores `stored`, has `show` put the row on the screen
+/// and change some other box (so that a refusal is seen to write nothing of the row), types into
+/// the box and has `save` save. A refusal must leave every column of the row as it was.
+void ExpectNumberBoxCases(DialogScript& dialogs, const QString& table, int id,
+                          const std::vector<NumberBoxCase>& cases,
+                          const std::function<void()>& show, const std::function<void()>& save);
 
 /// Offers currency 2 "$" and discount 2 "5%" beside the delivered first ones.
 void AddDollarAndFivePercent();

@@ -62,12 +62,13 @@ void ColourVariantsFrame::StoreIn(Record& accessory) const {
     // where an imported row or a new accessory left it empty.
     const QString description = variant.line == kBlackVariantLine ? NumberText(Check3.Value())
                                                                   : variant.carried.description;
-    const QString line = PackMaterialLine({.description = description,
-                                           .code = code,
-                                           .store_code = store_code,
-                                           .price = static_cast<float>(price.Number()),
-                                           .quantity = variant.carried.quantity},
-                                          {.price = price.FieldName()});
+    const QString line =
+        PackMaterialLine({.description = description,
+                          .code = code,
+                          .store_code = store_code,
+                          .price = static_cast<float>(price.NumberUnlessEmpty().value_or(0)),
+                          .quantity = variant.carried.quantity},
+                         {.price = price.FieldName()});
     accessory[ItemLineColumn(variant.line)] = line;
     // As the line keeps it, in cents: 12,345 would be 12,35 there and 12,345 here until the next
     // save, which writes back what the line shows.

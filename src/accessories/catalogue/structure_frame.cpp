@@ -79,7 +79,7 @@ void StructureFrame::StoreIn(Record& accessory) const {
     StructureQuantities quantities;
     for (int& quantity : quantities) {
       const TextBox& box = DomiTem[index++];
-      quantity = RequireCount(box.Integer(), box);
+      quantity = RequireCount(box.IntegerUnlessEmpty().value_or(0), box);
     }
     lines[line].description = PackStructureQuantities(quantities);
   }

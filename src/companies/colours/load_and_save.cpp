@@ -113,7 +113,7 @@ Colour Form5::TypedColour() {
   colour.name = Trim(Text1[kName].Text());
   colour.code = Text1[kCode].Text();
   colour.store_code = Text1[kStoreCode].Text();
-  colour.deduction = Text1[kDeduction].Number();
+  colour.deduction = Text1[kDeduction].NumberUnlessEmpty().value_or(0);
   colour.group = Combo3.ListIndex();
 
   for (int row = 1; row < MSFlexGrid1.Rows(); ++row) {
@@ -154,7 +154,7 @@ QString Form5::TypedText(Grid& grid, int row, int column, int width) {
 double Form5::TypedValue(int row, int column) {
   const QString heading = MSFlexGrid1.Text(0, column);
   try {
-    const double value = RequireNumber(MSFlexGrid1.Text(row, column), heading);
+    const double value = NumberUnlessEmpty(MSFlexGrid1.Text(row, column), heading).value_or(0);
     SlotWriter().Number(value, kSeriesValueMask, heading);  // refuses what the slot cannot hold
     return value;
   } catch (const Error&) {

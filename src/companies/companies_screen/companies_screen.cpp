@@ -204,7 +204,7 @@ void Form2::SaveCompanyRecord(const QStringList& series,
   Record company = *company_;
   Store(company["onoma"], Text1);
   company["stoixeia"].Assign(Trim(Text2.Text()), Text2.FieldName());
-  Store(company["Arithmisi"], Text3);
+  StoreEmptyAsZero(company["Arithmisi"], Text3);
   company["Enable"] = enabled;
   for (const auto& [box, column] : kMaterialColumns) company[column] = Check1[box].Ticked();
   company["OmadesColor"] = PackColourGroupNames(Frame5.TypedNames());

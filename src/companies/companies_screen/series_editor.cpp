@@ -14,7 +14,8 @@ constexpr int kNumberWidth = 50;
 /// Rounds as the record's masks do, halves away from zero; the record refuses what is too large.
 int WholeNumber(const TextBox& box) {
   constexpr double kLimit = 1e9;
-  return static_cast<int>(std::round(std::clamp(box.Number(), -kLimit, kLimit)));
+  return static_cast<int>(
+      std::round(std::clamp(box.NumberUnlessEmpty().value_or(0), -kLimit, kLimit)));
 }
 
 /// Each entry's data is its position, which is the stored code.
@@ -148,7 +149,9 @@ SeriesRecord SeriesEditor::TypedSeries() const {
                          .groove_depth = Option4[1].Value(),
                          .corner_joint = Combo9.SelectedData(),
                          .lock = Combo3.SelectedData()};
-  for (const auto& [box, field] : DecimalBoxes()) series.*field = box->Number();
+  for (const auto& [box, field] : DecimalBoxes()) {
+    series.*field = box->NumberUnlessEmpty().value_or(0);
+  }
   return series;
 }
 

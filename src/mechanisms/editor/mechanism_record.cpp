@@ -159,15 +159,16 @@ bool Form20::SaveMechanism() {
   row["Etairia"] = context_.company_key;
   row["NomID"] = CurrencyToStore();
   row["EkpID"] = DiscountToStore();
-  Store(row["Axia"], Text1[kPrice]);
-  Store(row["Afairesi1"], Text1[kFirstDeduction]);
-  Store(row["Afairesi2"], Text1[kSecondDeduction]);
-  Store(row["Antikrismata"], Text1[kSimplePlates]);
-  Store(row["Vides"], Text1[kScrews]);
-  Store(row["AntikrismataAsf"], Text1[kSecurityPlates]);
+  // On the mechanism editors an empty number box counts 0.
+  StoreEmptyAsZero(row["Axia"], Text1[kPrice]);
+  StoreEmptyAsZero(row["Afairesi1"], Text1[kFirstDeduction]);
+  StoreEmptyAsZero(row["Afairesi2"], Text1[kSecondDeduction]);
+  StoreEmptyAsZero(row["Antikrismata"], Text1[kSimplePlates]);
+  StoreEmptyAsZero(row["Vides"], Text1[kScrews]);
+  StoreEmptyAsZero(row["AntikrismataAsf"], Text1[kSecurityPlates]);
   for (int i = 0; i < 4; ++i) {
     if (i < 2 ? widths : heights) {
-      Store(row[kRangeColumns[i]], Text2[i]);
+      StoreEmptyAsZero(row[kRangeColumns[i]], Text2[i]);
     } else {
       row[kRangeColumns[i]] = 0;
     }
@@ -189,12 +190,12 @@ bool Form20::SaveMechanism() {
 
   CategoryPieces pieces;
   for (int category = 0; category < kMechanismCategories; ++category) {
-    pieces[category] = Text3[category].Integer();
+    pieces[category] = Text3[category].IntegerUnlessEmpty().value_or(0);
   }
   row["Temaxia"] = PackCategoryPieces(pieces, PiecesBoxNames(Text3));
   if (Hinged()) {
     ModePieces modes;
-    for (int mode = 0; mode < 6; ++mode) modes[mode] = Text4[mode].Integer();
+    for (int mode = 0; mode < 6; ++mode) modes[mode] = Text4[mode].IntegerUnlessEmpty().value_or(0);
     row["TemaxiaGiaF2"] = PackModePieces(modes, PiecesBoxNames(Text4));
   } else {
     ClosingModes served;
@@ -209,7 +210,7 @@ bool Form20::SaveMechanism() {
   for (int v = 0; v < kColourVariants; ++v) {
     codes[v] = Text5[v].Text();
     stores[v] = Text6[v].Text();
-    prices[v] = Text7[v].Number();
+    prices[v] = Text7[v].NumberUnlessEmpty().value_or(0);
   }
   row["XRKodikos"] = PackVariantCodes(codes, "~Kodikos");
   row["XRStore"] = PackVariantCodes(stores, "~Apothiki");

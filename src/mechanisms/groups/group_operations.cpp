@@ -8,7 +8,7 @@ namespace {
 
 /// A typed whole number that a 16-bit column holds; an empty box is 0.
 int RangeIn(const QString& text, const QString& field) {
-  const int number = RequireInteger(text, field);
+  const int number = IntegerUnlessEmpty(text, field).value_or(0);
   if (number < -32768 || number > 32767) throw OutOfRange(field, "-32768", "32767");
   return number;
 }
@@ -27,13 +27,17 @@ void Form21::SaveMechanismGroup() {
   group["onoma"].Assign(name, Text7.FieldName());
   group["CalcPlatos"] = widths;
   MemberExtraPieces extra;
-  for (int row = 0; row < kRows; ++row) extra[row] = Text6[row + kRows].Integer();
+  for (int row = 0; row < kRows; ++row) {
+    extra[row] = Text6[row + kRows].IntegerUnlessEmpty().value_or(0);
+  }
   group["ExtraTem"] =
       PackMemberExtraPieces(extra, [this](int row) { return Text6[row + kRows].FieldName(); });
   CategoryPieces shared = {};
-  for (int category = 0; category < 14; ++category) shared[category] = Text8[category].Integer();
+  for (int category = 0; category < 14; ++category) {
+    shared[category] = Text8[category].IntegerUnlessEmpty().value_or(0);
+  }
   ModePieces modes;
-  for (int mode = 0; mode < 6; ++mode) modes[mode] = Text9[mode].Integer();
+  for (int mode = 0; mode < 6; ++mode) modes[mode] = Text9[mode].IntegerUnlessEmpty().value_or(0);
   const QString mode_pieces = PackModePieces(modes, PiecesBoxNames(Text9));
   GapAxisClasses classes;
   for (int i = 0; i < std::ssize(classes); ++i) classes[i] = Check5[i].Ticked();
@@ -63,10 +67,11 @@ void Form21::SaveMechanismGroup() {
     member["YpsosEOS"] = widths ? 0 : to;
     Store(member["Kodikos"], Text2[row]);
     Store(member["KodikosAR"], Text3[row]);
-    Store(member["Axia"], Text4[row]);
-    Store(member["Antikrismata"], Text5[row]);
-    Store(member["AntikrismataAsf"], Text5[row + kRows]);
-    Store(member["Vides"], Text6[row]);
+    // As on the mechanism editors, an empty number box counts 0.
+    StoreEmptyAsZero(member["Axia"], Text4[row]);
+    StoreEmptyAsZero(member["Antikrismata"], Text5[row]);
+    StoreEmptyAsZero(member["AntikrismataAsf"], Text5[row + kRows]);
+    StoreEmptyAsZero(member["Vides"], Text6[row]);
     member["Afairesi1"] = extra[row];
     CategoryPieces pieces = {};
     for (int category = 0; category < 14; ++category) {

@@ -153,8 +153,11 @@ void Form14::SavePanel() {
     rows[row].store_code = Text10[kVariantRows + row].Text();
     for (int set = 0; set < kPriceSets; ++set) {
       for (int column = 0; column < kPriceColumns; ++column) {
-        rows[row].prices[set][column] = RequireNumber(
-            PriceText(set, column, row), CellName(row, PriceColumnName(set + 1, column + 1)));
+        // An empty price stores 0.
+        rows[row].prices[set][column] =
+            NumberUnlessEmpty(PriceText(set, column, row),
+                              CellName(row, PriceColumnName(set + 1, column + 1)))
+                .value_or(0);
       }
     }
   }
@@ -165,9 +168,8 @@ void Form14::SavePanel() {
   Store(panel["Kodikos"], Text1[kCode]);
   Store(panel["Perirafi"], Text1[kDescription]);
   for (const auto& [box, column] : kNumberColumns) {
-    // A box that holds no number leaves what is stored, or a new panel's 0.
-    const QString text = Trim(Text1[box].Text());
-    if (text.isEmpty() || ParseNumber(text)) Store(panel[column], Text1[box]);
+    // A box that holds no number, an empty one included, leaves what is stored, or a new panel's 0.
+    if (ParseNumber(Text1[box].Text())) Store(panel[column], Text1[box]);
   }
   panel["Etairia"] = SelectedCompanyId();
   panel["Eidos"] = kind_choice_.Id();

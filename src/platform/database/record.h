@@ -19,8 +19,9 @@ class Session;
 /// One field of a record, to read or to assign: `record["Kodikos"] = code`.
 class Field {
  public:
-  /// Converts to the column's type; refuses what does not fit, naming the column. An empty text
-  /// leaves a stored Null as it is.
+  /// Converts to the column's type; refuses what does not fit, naming the column, and a text that
+  /// is no number for a number column, the empty one included. An empty text leaves a text
+  /// column's stored Null as it is.
   void operator=(const Value& value) { Assign(value, {}); }
   void operator=(const Field& other) { Assign(other, {}); }
   /// As assignment, but a refusal names `field`, the caption that the user knows.

@@ -71,6 +71,14 @@ double TextBox::Number() const { return RequireNumber(Text(), FieldName()); }
 
 int TextBox::Integer() const { return RequireInteger(Text(), FieldName()); }
 
+std::optional<double> TextBox::NumberUnlessEmpty() const {
+  return lumivar::NumberUnlessEmpty(Text(), FieldName());
+}
+
+std::optional<int> TextBox::IntegerUnlessEmpty() const {
+  return lumivar::IntegerUnlessEmpty(Text(), FieldName());
+}
+
 QSize TextBox::sizeHint() const { return {80, QLineEdit::sizeHint().height()}; }
 
 MemoBox::MemoBox() {

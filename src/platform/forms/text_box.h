@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <optional>
 
 #include "platform/forms/control.h"
 
@@ -23,9 +24,13 @@ class TextBox : public ControlOf<QLineEdit> {
   void SetMaxLength(int max_length);
   void SetLocked(bool locked) { setReadOnly(locked); }
 
-  /// The typed number, 0 for an empty box. Anything else is refused with an Error naming the box.
+  /// The typed number. Anything else, an empty box included, is refused with an Error naming the
+  /// box.
   double Number() const;
   int Integer() const;
+  /// The same, except that an empty box gives nothing: the caller says what it stands for.
+  std::optional<double> NumberUnlessEmpty() const;
+  std::optional<int> IntegerUnlessEmpty() const;
 
   QSize sizeHint() const override;
 

@@ -79,7 +79,6 @@ std::optional<int> ParseInteger(const QString& text) {
 }
 
 double RequireNumber(const QString& text, const QString& field) {
-  if (Trim(text).isEmpty()) return 0;
   if (const std::optional<double> number = ParseNumber(text)) return *number;
   throw NotANumber(field);
 }
@@ -88,6 +87,16 @@ int RequireInteger(const QString& text, const QString& field) {
   if (const std::optional<int> whole = RoundToEven(RequireNumber(text, field))) return *whole;
   using Limits = std::numeric_limits<int>;
   throw OutOfRange(field, NumberText(Limits::min()), NumberText(Limits::max()));
+}
+
+std::optional<double> NumberUnlessEmpty(const QString& text, const QString& field) {
+  if (Trim(text).isEmpty()) return std::nullopt;
+  return RequireNumber(text, field);
+}
+
+std::optional<int> IntegerUnlessEmpty(const QString& text, const QString& field) {
+  if (Trim(text).isEmpty()) return std::nullopt;
+  return RequireInteger(text, field);
 }
 
 std::optional<int> RoundToEven(double number) {

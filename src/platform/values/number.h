@@ -15,10 +15,14 @@ std::optional<double> ParseNumber(const QString& text);
 /// As ParseNumber, rounded halves to even; nothing beyond the 32-bit range.
 std::optional<int> ParseInteger(const QString& text);
 
-/// A typed number: an empty text is 0, and any other text that is no number is refused with an
-/// Error that names `field`.
+/// A typed number: any text that is no number, the empty one included, is refused with an Error
+/// that names `field`.
 double RequireNumber(const QString& text, const QString& field);
 int RequireInteger(const QString& text, const QString& field);
+/// The same, except that an empty text (or blanks) gives nothing, so that the caller says what an
+/// empty box stands for: 0, the stored value, or a refusal of its own.
+std::optional<double> NumberUnlessEmpty(const QString& text, const QString& field);
+std::optional<int> IntegerUnlessEmpty(const QString& text, const QString& field);
 
 /// The nearest whole number, halves to even; nothing beyond the 32-bit range.
 std::optional<int> RoundToEven(double number);

@@ -18,7 +18,8 @@ constexpr int kFirstRate = 1;  // stands in for a currency or a discount of 0
 /// A number beyond a single's range stays one that the slot refuses.
 float RequirePrice(const QString& text, const QString& field) {
   constexpr double kFarTooLarge = 1e9;
-  return static_cast<float>(std::clamp(RequireNumber(text, field), -kFarTooLarge, kFarTooLarge));
+  return static_cast<float>(
+      std::clamp(NumberUnlessEmpty(text, field).value_or(0), -kFarTooLarge, kFarTooLarge));
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ QString ColourSlotsFrame::PackRow(int row) const {
                      .currency = currency_.Id(),
                      .discount = discounts_[row - 1]};
   if (!cell(kBarLength).isEmpty()) {
-    slot.bar_length = RequireNumber(cell(kBarLength), names.bar_length);
+    slot.bar_length = NumberUnlessEmpty(cell(kBarLength), names.bar_length).value_or(0);
   }
   return PackColourSlot(slot, names);
 }

@@ -23,7 +23,7 @@ constexpr int kDigitWidth = 30;
 template <typename Boxes>
 DesignRowValues TypedValues(const Boxes& boxes) {
   DesignRowValues values = {};
-  for (auto& [row, box] : boxes) values[row] = box.Number();
+  for (auto& [row, box] : boxes) values[row] = box.NumberUnlessEmpty().value_or(0);
   return values;
 }
 

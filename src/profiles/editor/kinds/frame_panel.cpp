@@ -34,7 +34,7 @@ void FramePanel::Save(Record& profile) const {
   const FrameData data = {.integrated_cover = Check5.Ticked(),
                           .middle_gasket = Check6.Ticked(),
                           .shutter_frame = Check7.Ticked(),
-                          .cover_extension = Text6.Number()};
+                          .cover_extension = Text6.NumberUnlessEmpty().value_or(0)};
   profile["AdData50"] = data.Pack();
   profile["TyposPRO1"] = Combo7.Id();
 }

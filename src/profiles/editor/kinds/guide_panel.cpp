@@ -81,7 +81,8 @@ void GuidePanel::Load(const Record& profile) {
 }
 
 void GuidePanel::Save(Record& profile) const {
-  GuideData data = {.corners = Option10.Chosen(), .cover_height = Text7.Number()};
+  GuideData data = {.corners = Option10.Chosen(),
+                    .cover_height = Text7.NumberUnlessEmpty().value_or(0)};
   for (auto& [index, picker] : Combo5) data.profiles[index] = picker.Id();
   profile["TyposPRO1"] = Option2.Chosen();
   profile["AdData50"] = data.Pack();

@@ -55,11 +55,11 @@ void HookPanel::Save(Record& profile) const {
   auto kept = not_offered_.begin();
   for (int row = 0; row < HookData::kEntries; ++row) {
     if (row < std::ssize(row_series_)) {
-      data.entries[row] = {row_series_[row], Text11[row].Number()};
+      data.entries[row] = {row_series_[row], Text11[row].NumberUnlessEmpty().value_or(0)};
     } else if (kept != not_offered_.end()) {
       data.entries[row] = *kept++;
     } else {
-      data.entries[row].value = Text11[row].Number();
+      data.entries[row].value = Text11[row].NumberUnlessEmpty().value_or(0);
     }
   }
   profile["AdData50"] = data.Pack();

@@ -92,7 +92,14 @@ void Form18::AddNewAccessory() {
 
 Record Form18::StoreAccessory() const {
   Record accessory = MainConnection().AddNew("DIAFORA");
-  for (auto& [index, box] : Text1) Store(accessory[kInputs[index].column], box);
+  for (auto& [index, box] : Text1) {
+    const Input& input = kInputs[index];
+    if (input.max_length == 0) {  // a number: an empty one leaves the new row's 0
+      StoreUnlessEmpty(accessory[input.column], box);
+    } else {
+      Store(accessory[input.column], box);
+    }
+  }
   accessory["NomID"] = Combo1[kCurrency].SelectedData();
   accessory["EkpID"] = Combo1[kDiscount].SelectedData();
   accessory["Eidos"] = chooser_.Category();

@@ -35,6 +35,25 @@ QString PackMaterialLine(const MaterialLine& line, const MaterialLineNames& name
       .Packed();
 }
 
+QString PackMaterialLineOver(const MaterialLine& line, const QString& read, KeptSlots kept,
+                             const MaterialLineNames& names) {
+  const QString packed = PackMaterialLine(line, names);
+  SlotReader fresh(packed);
+  SlotReader stored(read);
+  if (stored.Remaining() < MaterialLine::kLength) return packed;
+  SlotWriter merged;
+  const auto take = [&](int width, bool keep) {
+    const QString typed = fresh.Raw(width);
+    const QString as_read = stored.Raw(width);
+    merged.Literal(keep ? as_read : typed);
+  };
+  constexpr int kQuantityWidth = static_cast<int>(kQuantityMask.size());
+  take(MaterialLine::kDescriptionWidth, kept.description);
+  take(MaterialLine::kLength - MaterialLine::kDescriptionWidth - kQuantityWidth, false);
+  take(kQuantityWidth, kept.quantity);
+  return merged.Packed();
+}
+
 MaterialLine UnpackMaterialLine(const QString& packed) {
   SlotReader slots(packed);
   if (slots.Remaining() < MaterialLine::kLength) return {};

@@ -33,6 +33,16 @@ struct MaterialLineNames {
 /// Always 106 characters: a longer text is cut to its slot, a number that does not fit is refused.
 QString PackMaterialLine(const MaterialLine& line, const MaterialLineNames& names = {});
 
+/// The slots of a line that a screen does not show, and so writes back as they were read.
+struct KeptSlots {
+  bool description = false;
+  bool quantity = false;
+};
+/// As PackMaterialLine, except that the slots that `kept` names are those of `read`, a packed line
+/// as it was read, byte for byte. A `read` shorter than a line keeps nothing.
+QString PackMaterialLineOver(const MaterialLine& line, const QString& read, KeptSlots kept,
+                             const MaterialLineNames& names = {});
+
 /// A shorter text than that is an empty line, and a number that cannot be read is 0.
 MaterialLine UnpackMaterialLine(const QString& packed);
 

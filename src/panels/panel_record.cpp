@@ -58,6 +58,10 @@ PackedVariantRows PackVariantRows(const PanelVariantRows& rows, const VariantFie
       const QString stored = PriceColumnName(set + 1, column + 1);
       SlotWriter prices;
       for (int row = 0; row < kVariantRows; ++row) {
+        if (const QString& read = rows[row].read_prices[set][column]; !read.isEmpty()) {
+          prices.Literal(read);
+          continue;
+        }
         const double price = rows[row].prices[set][column];
         // The mask would write a minus sign in the place of a digit.
         if (price < 0) throw OutOfRange(name(row, stored), "0", "99999,99");
@@ -81,7 +85,13 @@ PanelVariantRows UnpackVariantRows(const PackedVariantRows& packed) {
   for (int set = 0; set < kPriceSets; ++set) {
     for (int price_column = 0; price_column < kPriceColumns; ++price_column) {
       SlotReader prices(column(PriceColumnName(set + 1, price_column + 1)));
-      for (PanelVariant& row : rows) row.prices[set][price_column] = prices.Number(kPriceMask);
+      for (PanelVariant& row : rows) {
+        constexpr int kWidth = static_cast<int>(kPriceMask.size());
+        const bool whole = prices.Remaining() >= kWidth;
+        const QString read = prices.Raw(kWidth);
+        row.prices[set][price_column] = SlotReader(read).Number(kPriceMask);
+        if (whole) row.read_prices[set][price_column] = read;
+      }
     }
   }
   return rows;

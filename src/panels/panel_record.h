@@ -47,6 +47,9 @@ struct PanelVariant {
   QString store_code;   ///< at most 20
   /// By set, then by price column from 0; from 0 to 99999,99.
   std::array<std::array<double, kPriceColumns>, kPriceSets> prices = {};
+  /// The same prices as their slots were read, where they were read whole. A price that has one is
+  /// written back as that text, byte for byte and unchecked: how a price that no box shows is kept.
+  std::array<std::array<QString, kPriceColumns>, kPriceSets> read_prices = {};
 
   bool operator==(const PanelVariant&) const = default;
 };
@@ -64,7 +67,8 @@ using PackedVariantRows = std::map<QString, QString>;
 /// What a refusal calls the value of a row (from 0) in a packed column.
 using VariantFieldNamer = std::function<QString(int row, const QString& column)>;
 
-/// Refuses a text longer than its slot and a price that is negative or rounds to 100000,00 or more.
+/// Refuses a text longer than its slot and a price that is negative or rounds to 100000,00 or more,
+/// except a price written back as it was read.
 PackedVariantRows PackVariantRows(const PanelVariantRows& rows, const VariantFieldNamer& name);
 /// A column that is missing or short reads as empty rows and prices of 0.
 PanelVariantRows UnpackVariantRows(const PackedVariantRows& packed);

@@ -52,6 +52,17 @@ TEST(MaterialLines, ReadWhatTheyCan) {
             (MaterialLine{"a", "b", "c", 0, 0, 3, 4}));
 }
 
+TEST(MaterialLines, WriteBackTheSlotsThatNoBoxShowsAsTheyWereRead) {
+  const QString read = "Br" + QString(QChar(1)) + "own" + QString(44, ' ') + "AB" +
+                       QString(38, '@') + "0012,50" + "01" + "03" + "00x04";
+  const MaterialLine typed = {"ignored", "CD", "", 2.5f, 0, 0, 7};
+  EXPECT_EQ(PackMaterialLineOver(typed, read, {.description = true, .quantity = true}),
+            read.left(50) + "CD" + QString(38, '@') + "0002,50" + "00" + "00" + "00x04");
+  EXPECT_EQ(PackMaterialLineOver(typed, read, {}), PackMaterialLine(typed));
+  EXPECT_EQ(PackMaterialLineOver(typed, read.left(105), {.description = true}),
+            PackMaterialLine(typed));
+}
+
 TEST(TextHelpers, Normalise) {
   EXPECT_EQ(StripSeparators(" AB-12/3 (x)|. "), "AB123x");
   EXPECT_EQ(RemoveSpaces(" A B\t C "), "AB\tC");

@@ -216,6 +216,10 @@ TEST_F(Database, AControlCharacterIsRefusedByNameUnlessItsLayoutWritesIt) {
   }
   row["Memo"].AssignPacked(QString("ab") + QChar(0), nul_filled);
   EXPECT_THROW(row["Memo"].AssignPacked(QString(2, QChar(0)), elsewhere), Error);
+  // Written back as another program stored it, and not given by a box.
+  const QString read = QString("x") + QChar(1);
+  row["Name"].AssignKeeping(read, read);
+  EXPECT_THROW(row["Name"].AssignKeeping(QString("x") + QChar(2), read), Error);
   row["Name"] = "a\r\nb";
   row.Update();
   EXPECT_EQ(database.Get("Items", row.Id()).RawText("Name"), "a\r\nb");

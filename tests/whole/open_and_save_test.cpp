@@ -262,6 +262,20 @@ std::vector<Case> Cases() {
     WriteTextLines(data_folder + "/ini/CE002S01.ini",
                    {"E 1200", "C5", "Κλάση 4", "Rw 38 dB", "g 0,62", "τv 0,78", ""});
   };
+  // Values that no box shows, stored by another program as no screen would store them: they are
+  // written back as they were read, and stop no save.
+  const auto odd_unshown_prices = [](const QString&) {
+    MainConnection().RunScript(
+        "update PANEL set Axies17 = '-0001,50' || substr(Axies17, 9),"
+        " Axies21 = '-0002,50' || substr(Axies21, 9) where length(Axies17) = 144");
+    ASSERT_GT(MainConnection().Count(Query("PANEL").Where("Axies17 like '-%'")), 0);
+  };
+  const auto odd_variant_description = [](const QString&) {
+    MainConnection().RunScript(
+        "update DIAFORA set YLIKO7 = 'Br' || char(1) || substr(YLIKO7, 4)"
+        " where length(YLIKO7) = 106");
+    ASSERT_GT(MainConnection().Count(Query("DIAFORA").Where("YLIKO7 like 'Br%'")), 0);
+  };
   const std::vector<Rewritten> profile_companies = SeriesRecords("ETAIRIES_PROFIL", 40);
   // clang-format off
   std::vector<Case> cases = {
@@ -294,6 +308,7 @@ std::vector<Case> Cases() {
 
     {"accessory", {}, "accessory-editor", {}, {"Command3"}, kWholeCompanyMask},
     {"accessory-apply", {}, "accessory-editor", {}, {"Command7"}, kWholeCompanyMask},
+    {"accessory-odd-variant-description", odd_variant_description, "accessory-editor", {}, {"Command3"}, kWholeCompanyMask},
     {"pvc-reinforcement", {}, "pvc-reinforcement-editor", {}, {"Command3"}, kWholeCompanyMask},
     {"corner-joint", {}, "corner-joint-editor", {}, {"Command3"}, kWholeCompanyMask},
     {"hinged-structure", {}, "hinged-structure-editor", {}, {"Command3"}, kWholeCompanyMask},
@@ -347,6 +362,7 @@ std::vector<Case> Cases() {
     {"panel-companies", {}, "panel-companies", {}, {"Command3"}},
     {"panel", {}, "panel-editor", {}, {"Command6"}},
     {"panel-apply", {}, "panel-editor", {}, {"Command3"}},
+    {"panel-odd-unshown-prices", odd_unshown_prices, "panel-editor", {}, {"Command6"}},
     {"slat-panel", {}, "slat-panel-editor", {}, {"Command6"}},
 
     {"cutting-machines", {}, "cutting-machines", {}, {"Command5"}},

@@ -33,6 +33,7 @@ void ColourVariantsFrame::LoadRates() {
 
 void ColourVariantsFrame::StartNew() {
   for (Variant& variant : variants_) {
+    variant.read.clear();
     ShowLine(variant, {});
     variant.stored_currency.Forget();
     variant.stored_discount.Forget();
@@ -41,7 +42,8 @@ void ColourVariantsFrame::StartNew() {
 
 void ColourVariantsFrame::Show(const Record& accessory) {
   for (Variant& variant : variants_) {
-    ShowLine(variant, ItemLineOf(accessory, variant.line));
+    variant.read = accessory.ValueIfAny(ItemLineColumn(variant.line)).ToText();
+    ShowLine(variant, UnpackMaterialLine(variant.read));
     variant.stored_currency.ShowRate(accessory.Integer("NomID" + variant.suffix));
     variant.stored_discount.ShowRate(accessory.Integer("EkpID" + variant.suffix));
   }
@@ -59,17 +61,17 @@ void ColourVariantsFrame::StoreIn(Record& accessory) const {
     accessory["NomID" + variant.suffix] = variant.stored_currency.Id();
     accessory["EkpID" + variant.suffix] = variant.stored_discount.Id();
     // The black line's description is the colour flag, "1" or "0" as the box shows it, even
-    // where an imported row or a new accessory left it empty.
-    const QString description = variant.line == kBlackVariantLine ? NumberText(Check3.Value())
-                                                                  : variant.carried.description;
-    const QString line =
-        PackMaterialLine({.description = description,
-                          .code = code,
-                          .store_code = store_code,
-                          .price = static_cast<float>(price.NumberUnlessEmpty().value_or(0)),
-                          .quantity = variant.carried.quantity},
-                         {.price = price.FieldName()});
-    accessory[ItemLineColumn(variant.line)] = line;
+    // where an imported row or a new accessory left it empty. The other descriptions and the
+    // pieces, which no box shows, are written back as they were read.
+    const bool flag_line = variant.line == kBlackVariantLine;
+    const QString line = PackMaterialLineOver(
+        {.description = flag_line ? NumberText(Check3.Value()) : variant.carried.description,
+         .code = code,
+         .store_code = store_code,
+         .price = static_cast<float>(price.NumberUnlessEmpty().value_or(0)),
+         .quantity = variant.carried.quantity},
+        variant.read, {.description = !flag_line, .quantity = true}, {.price = price.FieldName()});
+    accessory[ItemLineColumn(variant.line)].AssignKeeping(line, variant.read);
     // As the line keeps it, in cents: 12,345 would be 12,35 there and 12,345 here until the next
     // save, which writes back what the line shows.
     accessory["Axia" + variant.suffix] = UnpackMaterialLine(line).price;

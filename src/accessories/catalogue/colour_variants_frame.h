@@ -28,6 +28,7 @@ class ColourVariantsFrame : public Frame {
     ComboBox& currency;
     ComboBox& discount;
     MaterialLine carried = {};  // for the description and the pieces, which no box shows
+    QString read;               // the stored line, whose unshown slots are written back as read
     // A rate that the lists do not offer is kept, not replaced by the first one.
     StoredChoice stored_currency{currency};
     StoredChoice stored_discount{discount};

@@ -68,6 +68,9 @@ void Form14::ShowPanel(const Record& panel) {
     for (int set = 0; set < kPriceSets; ++set) {
       for (int column = 0; column < kPriceColumns; ++column) {
         SetPriceText(set, column, row, NumberText(rows[row].prices[set][column]));
+        if (set > 0 || column >= kShownPriceColumns) {
+          unshown_prices_[set][column][row].read = rows[row].read_prices[set][column];
+        }
       }
     }
     if (!rows[row].description.isEmpty()) List1.emplace_back(rows[row].description, row);
@@ -153,6 +156,9 @@ void Form14::SavePanel() {
     rows[row].store_code = Text10[kVariantRows + row].Text();
     for (int set = 0; set < kPriceSets; ++set) {
       for (int column = 0; column < kPriceColumns; ++column) {
+        if (set > 0 || column >= kShownPriceColumns) {
+          rows[row].read_prices[set][column] = unshown_prices_[set][column][row].read;
+        }
         // An empty price stores 0.
         rows[row].prices[set][column] =
             NumberUnlessEmpty(PriceText(set, column, row),
@@ -211,12 +217,12 @@ QString Form14::CellName(int row, const QString& column) const {
 
 QString Form14::PriceText(int set, int column, int row) const {
   if (set == 0 && column < kShownPriceColumns) return price_cells_[column][row].Text();
-  return unshown_prices_[set][column][row];
+  return unshown_prices_[set][column][row].text;
 }
 
 void Form14::SetPriceText(int set, int column, int row, const QString& text) {
   if (set == 0 && column < kShownPriceColumns) return price_cells_[column][row].SetText(text);
-  unshown_prices_[set][column][row] = text;
+  unshown_prices_[set][column][row] = {.text = text, .read = {}};
 }
 
 }  // namespace lumivar

@@ -62,7 +62,8 @@ class Form14 : public Form {
   void FillDown(int column, int row);
 
   /// Price cells by set and price column, both from 0. Column 7 and the second set, which no
-  /// screen of the suite shows, are kept as texts.
+  /// screen of the suite shows, are kept as texts, with the slot that was read for them until a
+  /// text is set.
   QString PriceText(int set, int column, int row) const;
   void SetPriceText(int set, int column, int row, const QString& text);
 
@@ -107,7 +108,11 @@ class Form14 : public Form {
       ControlArray<TextBox>("Text5"), ControlArray<TextBox>("Text6"),
       ControlArray<TextBox>("Text7"), ControlArray<TextBox>("Text8")};
   std::array<Label*, kShownPriceColumns> price_headings_ = {};
-  std::array<std::array<std::array<QString, kVariantRows>, kPriceColumns>, kPriceSets>
+  struct UnshownPrice {
+    QString text;
+    QString read;  // the stored slot, written back as it stands while the text is the one loaded
+  };
+  std::array<std::array<std::array<UnshownPrice, kVariantRows>, kPriceColumns>, kPriceSets>
       unshown_prices_;
 
   Frame& Frame4 = Add<Frame>("Frame4", "~Rampote");  // covers the rows of a slat panel

@@ -58,7 +58,7 @@ void Form14::FillDown(int column, int row) {
       price_cells_[column][other].SetText(price);
     }
     // The second price set follows column 5 as well, though no screen shows it.
-    if (column == kFillsEveryRow) unshown_prices_[1][column][other] = price;
+    if (column == kFillsEveryRow) SetPriceText(1, column, other, price);
   }
 }
 

@@ -21,6 +21,11 @@ void Field::AssignPacked(const QString& packed, const PackedLayout& layout) {
   record_.Assign(position_, column.Convert(packed, column.name, layout.fill));
 }
 
+void Field::AssignKeeping(const QString& text, const QString& read) {
+  const TableColumn& column = record_.ColumnAt(position_);
+  record_.Assign(position_, column.Convert(text, column.name, read));
+}
+
 Field::operator const Value&() const { return std::as_const(record_)[position_]; }
 
 Record::Record(std::shared_ptr<Session> session, std::shared_ptr<const RecordLayout> layout,

@@ -31,6 +31,10 @@ class Field {
   /// must be one of this column's. Every other text that holds a control character but CR or LF is
   /// refused, however it is assigned.
   void AssignPacked(const QString& packed, const PackedLayout& layout);
+  /// As assignment, for a text that carries slots which no box shows, written back as they were
+  /// read from `read`: a control character that `read` holds is stored again, as another program
+  /// wrote it, and every other one is refused as usual.
+  void AssignKeeping(const QString& text, const QString& read);
   operator const Value&() const;
 
  private:

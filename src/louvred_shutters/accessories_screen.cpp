@@ -52,15 +52,14 @@ void Form33::OnLoad() {
 
 void Form33::InitShutterAccessoryScreen() {
   FillCompanyList(Combo1[0], CatalogueKind::kProfiles, Companies::kEnabledAndNamed);
-  const std::vector<QPixmap> pictograms =
-      LoadTypePictograms("/ppic/Micro/ptz", kLouvredShutterTypes);
-  MSFlexGrid1.SetUp({.types = kLouvredShutterTypes,
-                     .id_width = 700,
-                     .description_width = 6000,
-                     .type_width = 800,
-                     .heading_height = 800,
-                     .pictograms = pictograms});
-  Frame1.SetPictograms(pictograms);
+  TypeGridLayout layout = {.types = kLouvredShutterTypes,
+                           .id_width = 700,
+                           .description_width = 6000,
+                           .type_width = 800,
+                           .heading_height = 800};
+  layout.pictograms = LoadTypePictograms("/ppic/Micro/ptz", layout);
+  MSFlexGrid1.SetUp(layout);
+  Frame1.SetPictograms(layout.pictograms);
   Combo1[0].SetListIndex(0);
 }
 

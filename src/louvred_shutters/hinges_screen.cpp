@@ -156,15 +156,14 @@ void Form34::InitHingeScreen() {
     }
   }
 
-  const std::vector<QPixmap> pictograms =
-      LoadTypePictograms("/ppic/Micro2/ptz", kLouvredShutterTypes);
-  MSFlexGrid1.SetUp({.types = kLouvredShutterTypes,
-                     .id_width = 700,
-                     .description_width = 7000,
-                     .type_width = 800,
-                     .heading_height = 800,
-                     .pictograms = pictograms});
-  Frame1.SetPictograms(pictograms);
+  TypeGridLayout layout = {.types = kLouvredShutterTypes,
+                           .id_width = 700,
+                           .description_width = 7000,
+                           .type_width = 800,
+                           .heading_height = 800};
+  layout.pictograms = LoadTypePictograms("/ppic/Micro2/ptz", layout);
+  MSFlexGrid1.SetUp(layout);
+  Frame1.SetPictograms(layout.pictograms);
 
   QStringList heights, seatings;
   for (const char* key : {"Anexartita", "Parathyro", "Mpalkonoporta"}) heights << Translate(key);

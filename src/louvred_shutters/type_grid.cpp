@@ -4,10 +4,11 @@
 
 namespace lumivar {
 
-std::vector<QPixmap> LoadTypePictograms(const QString& stem, int types) {
+std::vector<QPixmap> LoadTypePictograms(const QString& stem, const TypeGridLayout& layout) {
+  const QSize shown(Pixels(layout.type_width), Pixels(layout.heading_height));
   std::vector<QPixmap> pictograms;
-  for (int type = 1; type <= types; ++type) {
-    pictograms.push_back(LoadPicture(DataFolder() + stem + QString::number(type) + ".BMP"));
+  for (int type = 1; type <= layout.types; ++type) {
+    pictograms.push_back(LoadPicture(DataFolder() + stem + QString::number(type) + ".BMP", shown));
   }
   return pictograms;
 }

@@ -16,9 +16,9 @@ struct TypeGridLayout {
   std::vector<QPixmap> pictograms;
 };
 
-/// The pictograms of the types: the files `stem` followed by 1, 2, ... and ".BMP" in the data
-/// folder.
-std::vector<QPixmap> LoadTypePictograms(const QString& stem, int types);
+/// The pictograms of the layout's types, for its heading cells: the files `stem` followed by 1,
+/// 2, ... and ".BMP" in the data folder.
+std::vector<QPixmap> LoadTypePictograms(const QString& stem, const TypeGridLayout& layout);
 
 /// A list of records with the pieces that each type takes: the `ID` as "0000", the description,
 /// then one column of pieces for each type under its pictogram, empty for none. The selected

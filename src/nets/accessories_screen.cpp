@@ -116,14 +116,14 @@ void Form30::OnLoad() {
 
 void Form30::InitNetAccessoryScreen() {
   FillCompanyList(Combo1[0], CatalogueKind::kNets, Companies::kEnabledAndNamed);
-  const std::vector<QPixmap> pictograms = LoadTypePictograms("/ppic/Micro2/k", kNetAccessoryTypes);
-  MSFlexGrid1.SetUp({.types = kNetAccessoryTypes,
-                     .id_width = 600,
-                     .description_width = 5380,
-                     .type_width = 740,
-                     .heading_height = 700,
-                     .pictograms = pictograms});
-  Frame1.SetPictograms(pictograms);
+  TypeGridLayout layout = {.types = kNetAccessoryTypes,
+                           .id_width = 600,
+                           .description_width = 5380,
+                           .type_width = 740,
+                           .heading_height = 700};
+  layout.pictograms = LoadTypePictograms("/ppic/Micro2/k", layout);
+  MSFlexGrid1.SetUp(layout);
+  Frame1.SetPictograms(layout.pictograms);
   Combo1[0].SetListIndex(0);
 }
 

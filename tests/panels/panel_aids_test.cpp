@@ -183,6 +183,29 @@ TEST_F(PanelPictures, TakesAChosenFileUnchangedAndNoneThatItCannotRead) {
   EXPECT_FALSE(IsShown("Frame7"));
 }
 
+TEST_F(PanelPictures, TakesALargePhotographAndSaysThatABitmapIsTooLargeToShow) {
+  const QString folder = suite.Root() + "/pictures";
+  QDir().mkpath(folder);
+  const QString photograph = DrawPicture({"-size", "6000x6000", "xc:red"}, folder + "/photo.jpg");
+  const QString scan = DrawPicture({"-size", "6000x6000", "xc:blue", "-type", "truecolor"},
+                                   folder + "/scan.bmp", "bmp3");
+  EditRow(1);
+  Click("Command7");
+  Click("Command15");
+  Find<FolderList>("Dir1").SetPath(folder);
+
+  Choose("File1", "scan.bmp");
+  ExpectMessage(scan + " is too large to open: 6000 x 6000 pixels.");
+  Click("Command8");
+  EXPECT_FALSE(FileExists(Picture()));
+
+  Choose("File1", "photo.jpg");
+  EXPECT_FALSE(Find<ImageBox>("Image2").Picture().isNull());
+  Click("Command8");
+  EXPECT_EQ(ReadFile(Picture()), ReadFile(photograph));
+  EXPECT_TRUE(IsShown("Image1"));
+}
+
 TEST_F(PanelPictures, ReportsAPictureThatCannotBeWritten) {
   QDir(DataFolder() + "/panel").removeRecursively();
   EditRow(1);

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -730,8 +731,46 @@ TEST_F(Forms, PicturesLoadByContent) {
   QImage picture(3, 2, QImage::Format_RGB32);
   picture.fill(Qt::red);
   SavePicture(picture, DataFolder() + "/a.JPG");
-  EXPECT_EQ(LoadPicture(DataFolder() + "/A.jpg").toImage().pixelColor(2, 1), Qt::red);
-  EXPECT_TRUE(LoadPicture(DataFolder() + kSettingsFile).isNull());
+  EXPECT_EQ(LoadPicture(DataFolder() + "/A.jpg", {3, 2}).toImage().pixelColor(2, 1), Qt::red);
+  EXPECT_TRUE(LoadPicture(DataFolder() + kSettingsFile, {3, 2}).isNull());
+}
+
+TEST_F(Forms, APictureTooLargeToHoldWholeIsReadAtTheSizeItIsShownAt) {
+  const auto restore = qScopeGuard(
+      [limit = QImageReader::allocationLimit()] { QImageReader::setAllocationLimit(limit); });
+  QImageReader::setAllocationLimit(1);  // MB: 512 x 512 pixels of 4 bytes, and no more
+  const auto write = [](int width, int height, const char* format) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString file = DataFolder() + QString("/%1x%2.%3").arg(width).arg(height).arg(format);
+    picture.save(file, format);
+    return file;
+  };
+  const struct {
+    QString file;
+    QSize read;
+  } cases[] = {
+      {write(512, 512, "JPG"), {512, 512}},
+      {write(513, 512, "JPG"), {60, 60}},  // no smaller than shown, in the picture's proportions
+      {write(1024, 512, "JPG"), {120, 60}},
+      {write(600, 600, "PNG"), {60, 60}},
+  };
+  for (const auto& [file, read] : cases) {
+    EXPECT_EQ(LoadPicture(file, {60, 60}).size(), read) << file.toStdString();
+    EXPECT_EQ(LoadChosenPicture(file, {60, 60}).size(), read) << file.toStdString();
+  }
+  const QString bitmap = write(600, 600, "BMP");
+  EXPECT_TRUE(LoadPicture(bitmap, {60, 60}).isNull());
+  try {
+    LoadChosenPicture(bitmap, {60, 60});
+    ADD_FAILURE() << "a bitmap too large to read was taken";
+  } catch (const Error& refusal) {
+    EXPECT_STREQ(refusal.what(),
+                 qPrintable("The picture " + bitmap + " is too large to open: 600 x 600 pixels."));
+  }
+  EXPECT_THROW(RefuseTooLargePicture(bitmap, {60, 60}), Error);
+  EXPECT_NO_THROW(RefuseTooLargePicture(DataFolder() + kSettingsFile, {60, 60}));
+  EXPECT_THROW(LoadChosenPicture(DataFolder() + kSettingsFile, {60, 60}), Error);
 }
 
 TEST_F(Forms, TheLayoutCheckFindsWhatIsClippedOrOutside) {

@@ -46,7 +46,7 @@ class CaptureScreen : public ScreenTest {
   }
   QImage SaveAndRead() const {
     Click("Command3");
-    return LoadPicture(file).toImage();
+    return LoadPicture(file, screen.size()).toImage();
   }
 
   const QString file = DataFolder() + "/ppic/PlomrasProf/00012.JPG";

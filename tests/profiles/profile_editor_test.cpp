@@ -223,8 +223,21 @@ TEST_F(ProfileEditor, ReplacesTheDrawingOfTheLoadedProfileAtOnce) {
   EXPECT_EQ(ReadFile(DataFolder() + "/ppic/PlomrasProf/00001.JPG"), ReadFile(chosen));
 }
 
+TEST_F(ProfileEditor, TakesALargePhotographAsTheDrawingAndShowsIt) {
+  const int id = AddProfile(103);
+  OpenEditor(103, {id});
+  const QString chosen =
+      DrawPicture({"-size", "6000x6000", "xc:red"}, suite.Root() + "/photograph.jpg");
+  dialogs.ExpectFileDialog(chosen);
+  Click("Command16");
+  EXPECT_EQ(ReadFile(ProfileDrawing(id)), ReadFile(chosen));  // unchanged, as every drawing is
+  EXPECT_GT(PictureWidth("Image1"), 0);
+  EXPECT_LT(PictureWidth("Image1"), 6000);
+}
+
 TEST_F(ProfileEditor, ShowsACaptureAsTheDrawingOfTheLoadedProfile) {
-  const QImage screen = LoadPicture(WritePicture(suite.Root() + "/screen.bmp", 300)).toImage();
+  const QImage screen =
+      LoadPicture(WritePicture(suite.Root() + "/screen.bmp", 300), {300, 300}).toImage();
   TheDesktop().grab_screen = [screen](QScreen*) { return screen; };
   PictureCaptureCaller = 0;
   const int second = AddProfile(103);

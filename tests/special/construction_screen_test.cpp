@@ -1,5 +1,6 @@
 #include "special/constructions/construction_screen.h"
 
+#include <QBuffer>
 #include <QHeaderView>
 #include <QImageReader>
 
@@ -487,7 +488,7 @@ TEST_F(SpecialConstructionScreen, StoresAChosenPictureStretchedToTheSquareAsABit
   ASSERT_TRUE(tall.save(replacing, "BMP"));
   dialogs.ExpectFileDialog(replacing);
   Click("Picture3");
-  const QImage replaced = LoadPicture(DesignPicture(id, 1)).toImage();
+  const QImage replaced = LoadPicture(DesignPicture(id, 1), {145, 145}).toImage();
   EXPECT_EQ(replaced.size(), QSize(145, 145));
   EXPECT_EQ(replaced.pixelColor(72, 72), QColor(Qt::blue));
 
@@ -496,6 +497,58 @@ TEST_F(SpecialConstructionScreen, StoresAChosenPictureStretchedToTheSquareAsABit
   Choose("List5", 0);
   EXPECT_FALSE(IsShown("Picture2"));  // the empty square, which still takes a click
   EXPECT_TRUE(IsShown("Image2"));
+}
+
+TEST_F(SpecialConstructionScreen, StoresALargePhotographAndRefusesAPictureTooLargeToOpen) {
+  Open();
+  const int id = Find<ListBox>("List5").SelectedData();
+  // Whole, it would take 144 MB, more than a picture may.
+  dialogs.ExpectFileDialog(
+      DrawPicture({"-size", "6000x6000", "xc:red"}, suite.Root() + "/photograph.jpg"));
+  Click("Image2");
+  const QImage stored(DesignPicture(id, 0), "BMP");
+  EXPECT_EQ(stored.size(), QSize(145, 145));
+  EXPECT_GT(stored.pixelColor(72, 72).red(), 240);
+  EXPECT_LT(stored.pixelColor(72, 72).blue(), 16);
+  EXPECT_TRUE(IsShown("Picture2"));
+
+  // A bitmap cannot be read at a smaller size.
+  const QString scan = DrawPicture({"-size", "6000x6000", "xc:blue", "-type", "truecolor"},
+                                   suite.Root() + "/scan.bmp", "bmp3");
+  dialogs.ExpectFileDialog(scan);
+  ExpectMessage(scan + " is too large to open: 6000 x 6000 pixels.");
+  Click("Image4");
+  EXPECT_FALSE(FileExists(DesignPicture(id, 1)));
+  EXPECT_FALSE(IsShown("Picture3"));
+}
+
+TEST_F(SpecialConstructionScreen, StoresAnOrdinaryPictureExactlyAsItAlwaysHas) {
+  Open();
+  const int id = Find<ListBox>("List5").SelectedData();
+  const auto as_stored_before = [](const QString& file) {
+    QImageReader whole(file);
+    whole.setDecideFormatFromContent(true);
+    const QImage square = QPixmap::fromImage(whole.read())
+                              .toImage()
+                              .scaled(145, 145, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QBuffer bitmap;
+    square.save(&bitmap, "BMP");
+    return bitmap.data();
+  };
+  const QString root = suite.Root();
+  const std::vector<std::pair<QStringList, QString>> pictures = {
+      {{"-size", "6000x4000", "gradient:red-blue"}, root + "/wide.jpg"},
+      {{"-size", "1200x1600", "gradient:white-black", "-colorspace", "Gray"}, root + "/grey.jpg"},
+      {{"-seed", "7", "-size", "300x200", "plasma:", "-type", "palette"}, root + "/palette.bmp"},
+      {{"-seed", "7", "-size", "100x300", "plasma:", "-type", "truecolor"}, root + "/colour.bmp"},
+  };
+  for (const auto& [drawing, file] : pictures) {
+    SCOPED_TRACE(file.toStdString());
+    DrawPicture(drawing, file, file.endsWith(".bmp") ? "bmp3" : "");
+    dialogs.ExpectFileDialog(file);
+    Click(FileExists(DesignPicture(id, 0)) ? "Picture2" : "Image2");
+    EXPECT_EQ(ReadFile(DesignPicture(id, 0)), as_stored_before(file));
+  }
 }
 
 // The accessory panel is never shown, but its lines are kept as the suite's other programs expect.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QProcess>
 
 #include "core/rates.h"
 #include "core/translation.h"
@@ -93,6 +94,18 @@ QStringList ColumnNames(const Connection& database, const QString& table) {
     names << row.ColumnAt(position).name;
   }
   return names;
+}
+
+QString DrawPicture(const QStringList& arguments, const QString& file, const QString& type) {
+  QProcess convert;
+  convert.setProcessChannelMode(QProcess::MergedChannels);
+  convert.start("convert", QStringList{"-limit", "memory", "32MiB", "-limit", "map", "64MiB"} +
+                               arguments + QStringList{type.isEmpty() ? file : type + ':' + file});
+  if (!convert.waitForFinished(60'000) || convert.exitCode() != 0) {
+    throw std::runtime_error("convert could not draw " + file.toStdString() + ": " +
+                             convert.readAll().toStdString());
+  }
+  return file;
 }
 
 void AddDollarAndFivePercent() {

@@ -73,6 +73,11 @@ void AddCompany(CatalogueKind kind, int id, const QString& name,
                 const std::vector<SeriesRecord>& series = {});
 SeriesRecord ActiveSeries(const QString& name, SeriesType type = SeriesType::kHinged);
 
+/// Draws a picture file with ImageMagick, `convert ARGUMENTS... [TYPE:]FILE`, and gives the file's
+/// path. It holds the pixels on disk rather than in memory, so that a photograph of 6000 x 6000
+/// costs the tests little.
+QString DrawPicture(const QStringList& arguments, const QString& file, const QString& type = {});
+
 /// Fails on the front screen's LayoutFaults. When LUMIVAR_SCREENSHOTS names a folder, it also saves
 /// the window there as "<name>-<language>.png".
 void LookAt(const QString& name);

@@ -218,7 +218,9 @@ class RandomWalk : public testing::TestWithParam<std::string> {
     QFile::remove(data_folder + kSampleDatabase);  // the switcher would lead out of sight
     suite_->SetLanguage(1 + user_.Below(2));
     suite_->Start();
-    TheDesktop().grab_screen = [this](QScreen*) { return LoadPicture(picture_).toImage(); };
+    TheDesktop().grab_screen = [this](QScreen*) {
+      return LoadPicture(picture_, {1920, 1080}).toImage();
+    };
     database_.emplace(data_folder);
   }
 

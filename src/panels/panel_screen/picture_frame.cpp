@@ -14,6 +14,9 @@ namespace {
 
 constexpr uint8_t kCalledByPanelScreen = 14;
 constexpr int kButtonSize = 41;  // 615 twips
+constexpr QSize kPictureSize(Pixels(2295), Pixels(3135));
+// About: the preview takes what room the browser leaves it.
+constexpr QSize kPreviewSize(Pixels(3015), Pixels(3255));
 
 }  // namespace
 
@@ -50,7 +53,7 @@ PanelPictureFrame::PanelPictureFrame(Form& screen) : Frame("~Eikona"), screen_(s
   Frame7.Lay(Row({Column({Drive1, Grow(Dir1)}), Column({Grow(File1), Grow(Image2)}),
                   Column({button(Command8), button(Command14), button(Command10), Stretch()})}));
   Frame7.SetVisible(false);
-  Lay(Row({Height(Width(Stack({Image1, no_picture_}), Pixels(2295)), Pixels(3135)),
+  Lay(Row({Height(Width(Stack({Image1, no_picture_}), kPictureSize.width()), kPictureSize.height()),
            Column({button(Command12), button(Command15), button(Command16), Gap(30),
                    button(Command9), Stretch()}),
            Grow(Frame7, 3)}));
@@ -79,7 +82,8 @@ void PanelPictureFrame::Toggle() {
 }
 
 void PanelPictureFrame::ShowPicture() {
-  Image1.SetPicture(panel_id_ == 0 ? QPixmap() : LoadPicture(PanelPicture(panel_id_)));
+  Image1.SetPicture(panel_id_ == 0 ? QPixmap()
+                                   : LoadPicture(PanelPicture(panel_id_), kPictureSize));
   Image1.SetVisible(!Image1.Picture().isNull());
   no_picture_.SetVisible(!Image1.Visible());
 }
@@ -109,11 +113,13 @@ void PanelPictureFrame::CapturePicture() {
 
 void PanelPictureFrame::PreviewChosenFile() {
   Image2.SetPicture({});
-  if (File1.HasSelection()) Image2.SetPicture(LoadPicture(File1.FilePath()));
+  if (File1.HasSelection()) Image2.SetPicture(LoadPicture(File1.FilePath(), kPreviewSize));
 }
 
 void PanelPictureFrame::TakeChosenFile() {
-  if (panel_id_ == 0 || Image2.Picture().isNull()) return;
+  if (panel_id_ == 0 || !File1.HasSelection()) return;
+  // A file that shows no picture is passed over, but a picture too large to show is worth a word.
+  if (Image2.Picture().isNull()) return RefuseTooLargePicture(File1.FilePath(), kPreviewSize);
   // Unchanged, whatever its kind: readers go by the content, not by the name.
   WriteFile(PanelPicture(panel_id_), ReadFile(File1.FilePath()));
   ShowPicture();

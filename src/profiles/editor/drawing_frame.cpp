@@ -9,6 +9,7 @@ namespace lumivar {
 namespace {
 
 constexpr uint8_t kCalledByProfileEditor = 7;
+constexpr QSize kDrawingSize(Pixels(2895), Pixels(2775));
 
 }  // namespace
 
@@ -23,7 +24,7 @@ DrawingFrame::DrawingFrame(Form& editor) : editor_(editor) {
   Image1.setFrameShape(QFrame::StyledPanel);
   Command16.SetToolTipText("Take the drawing from a file");
   Command15.SetToolTipText("Take the drawing from the screen");
-  Lay(Tight(Column({heading_, Height(Width(Image1, Pixels(2895)), Pixels(2775)),
+  Lay(Tight(Column({heading_, Height(Width(Image1, kDrawingSize.width()), kDrawingSize.height()),
                     Tight(Row({Width(Command16, 95), Width(Command15, 95)}), 3)}),
             4));
 
@@ -34,7 +35,7 @@ DrawingFrame::DrawingFrame(Form& editor) : editor_(editor) {
 
 void DrawingFrame::ShowDrawingOf(int profile_id) {
   profile_id_ = profile_id;
-  Image1.SetPicture(LoadPicture(ProfileDrawing(profile_id)));
+  Image1.SetPicture(LoadPicture(ProfileDrawing(profile_id), kDrawingSize));
 }
 
 void DrawingFrame::ChooseProfilePicture() {
@@ -42,7 +43,7 @@ void DrawingFrame::ChooseProfilePicture() {
   const QString chosen = Trim(AskForFile("Profil picture", LastPictureFolder, "Images (*.JPG)"));
   if (chosen.isEmpty()) return;
   LastPictureFolder = FolderOf(chosen);
-  if (LoadPicture(chosen).isNull()) throw Error("The file %1 is not a picture.", {chosen});
+  LoadChosenPicture(chosen, kDrawingSize);  // refuses what the editor could not show
   WriteFile(drawing, ReadFile(chosen));
   ShowDrawingOf(profile_id_);
 }

@@ -50,7 +50,8 @@ void KindArea::Save(Record& profile) const {
 
 void KindArea::ShowSample(const QString& file) {
   const QPixmap sample =
-      file.isEmpty() ? QPixmap() : LoadPicture(DataFolder() + kSampleFolder + file);
+      file.isEmpty() ? QPixmap()
+                     : LoadPicture(DataFolder() + kSampleFolder + file, {kSampleSize, kSampleSize});
   if (sample.isNull() && !file.isEmpty()) return;  // a suite folder need not have the samples
   Image6.SetPicture(sample);
   Image6.SetVisible(!sample.isNull());

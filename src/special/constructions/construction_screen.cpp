@@ -162,8 +162,9 @@ void Form48::Leave() {
 void Form48::ShowDesignPictures() {
   for (int picture : {kFirst, kSecond}) {
     // A file that cannot be read shows the empty square, as a missing one does.
-    const QPixmap shown =
-        DesignId() == 0 ? QPixmap() : LoadPicture(DesignPicture(DesignId(), picture));
+    const QPixmap shown = DesignId() == 0 ? QPixmap()
+                                          : LoadPicture(DesignPicture(DesignId(), picture),
+                                                        {kPictureSize, kPictureSize});
     PictureBox(picture).SetPicture(shown);
     PictureBox(picture).SetVisible(!shown.isNull());
   }
@@ -174,8 +175,7 @@ void Form48::ChooseDesignPicture(int picture) {
   const QString chosen =
       Trim(AskForFile("Search picture", PictureFolder(), "Picture File (jpg, bmp) (*.jpg *.bmp)"));
   if (chosen.isEmpty()) return;
-  const QPixmap source = LoadPicture(chosen);
-  if (source.isNull()) throw Error("The file %1 is not a picture.", {chosen});
+  const QPixmap source = LoadChosenPicture(chosen, {kPictureSize, kPictureSize});
   // Stretched to the box, whatever the picture's proportions.
   const QImage stored = source.toImage().scaled(kPictureSize, kPictureSize, Qt::IgnoreAspectRatio,
                                                 Qt::SmoothTransformation);

@@ -11,6 +11,28 @@ QString Pieces(std::initializer_list<std::pair<int, int>> counts) {
   return PackCategoryPieces(pieces, "pieces");
 }
 
+/// The colours of a grid cell's pixels, as the grid paints them.
+QSet<QRgb> PaintedIn(int row, int column) {
+  Grid& grid = Find<Grid>("MSFlexGrid1");
+  const QImage shown = grid.viewport()->grab().toImage();
+  const QRect cell = grid.visualRect(grid.model()->index(row - grid.FixedRows(), column));
+  QSet<QRgb> colours;
+  for (int y = cell.top(); y <= cell.bottom(); ++y) {
+    for (int x = cell.left(); x <= cell.right(); ++x) colours.insert(shown.pixel(x, y) & 0xFFFFFF);
+  }
+  return colours;
+}
+
+/// Whether the text of a cell is navy on white: its darkest pixel is navy, or navy blended with
+/// white where the letters are thinner than a pixel.
+bool NavyOnWhite(int row, int column) {
+  const QSet<QRgb> colours = PaintedIn(row, column);
+  const auto sum = [](QRgb colour) { return qRed(colour) + qGreen(colour) + qBlue(colour); };
+  const QRgb ink = *std::ranges::min_element(colours, {}, sum);
+  return colours.contains(0xFFFFFF) && qRed(ink) == qGreen(ink) && qRed(ink) < 0x20 &&
+         qBlue(ink) - qRed(ink) >= 0x70;
+}
+
 class MechanismScreens : public ScreenTest {
  protected:
   MechanismScreens() {
@@ -80,6 +102,19 @@ TEST_F(MechanismScreens, TheHingedListGoesByCategoryFiltersAndGroups) {
   ExpectMessage("Delete", Answer::kYes);
   Click("Command3");
   EXPECT_FALSE(MainConnection().Find("My_Mixanismoi", plain).has_value());
+}
+
+TEST_F(MechanismScreens, BothListsDrawTheirTextNavyOnWhiteAndTheNamesOfGroupMembersRed) {
+  AddRow("My_SyMixanismoi", {{"Etairia", 2}, {"onoma", "Ράουλο"}, {"Kodikos", "R-1"}});
+  OpenHinged();
+  ASSERT_EQ(Listed().value(1), "Γ first");
+  for (int column : {0, 1, 2, 3}) EXPECT_TRUE(NavyOnWhite(1, column)) << column;
+  for (int column : {0, 3}) EXPECT_TRUE(NavyOnWhite(2, column)) << column;  // no band of grey
+  EXPECT_TRUE(PaintedIn(2, 1).contains(0xFF0000));
+  Click("ReturnB");
+  OpenFromMenu(MenuButton::kSlidingMechanisms);
+  ASSERT_EQ(Listed(), QStringList({"Ράουλο"}));
+  for (int column : {1, 2}) EXPECT_TRUE(NavyOnWhite(1, column)) << column;
 }
 
 TEST_F(MechanismScreens, WithNoEnabledCompanyNothingOpens) {

@@ -7,6 +7,7 @@
 namespace lumivar {
 namespace {
 
+constexpr Colour32 kListText = 0x800000;        // navy
 constexpr Colour32 kGroupedName = 0x0000FF;     // red
 constexpr Colour32 kChosenIcon = 0x0000FF;      // red
 constexpr Colour32 kChosenSideIcon = 0x0080FF;  // orange
@@ -29,6 +30,9 @@ Form19::Form19(const MechanismVariant& variant)
   Check2.SetForeColor(0xFF0000);
   Combo1.SetForeColor(kGroupedName);
   Label3.SetForeColor(0xC0C0C0);
+  // Every row on the window colour, so that the marks of the names stand out alone.
+  MSFlexGrid1.SetForeColor(kListText);
+  MSFlexGrid1.setAlternatingRowColors(false);
   Command13.SetEnabled(false);  // until the price-list import is offered
   LayOut();
 

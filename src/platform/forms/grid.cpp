@@ -297,6 +297,15 @@ Grid::Grid(int columns, int fixed_rows, int fixed_columns)
   horizontalHeader()->setHidden(fixed_rows == 0);
 }
 
+void Grid::SetForeColor(Colour32 colour) {
+  // The heading draws with the button text, so the cells' own role leaves it as it is.
+  QPalette cells = palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    cells.setColor(group, QPalette::Text, ToQColor(colour));
+  }
+  setPalette(cells);
+}
+
 int Grid::Rows() const { return static_cast<int>(cells_->rows.size()); }
 int Grid::Cols() const { return cells_->columnCount(); }
 int Grid::FixedRows() const { return cells_->fixed_rows; }

@@ -24,6 +24,9 @@ class Grid : public ScrollingControlOf<QTableView> {
 
   explicit Grid(int columns, int fixed_rows = 1, int fixed_columns = 0);
 
+  /// Of the texts of the cells that have no colour of their own; the heading keeps its own.
+  void SetForeColor(Colour32 colour) override;
+
   /// The current row has changed: by mouse, keyboard or code, or because it was removed.
   Event<> RowChanged;
   /// Other rows or columns have come into view.

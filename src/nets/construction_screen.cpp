@@ -132,8 +132,7 @@ void Form28::LayOut() {
   for (int tab = 1; tab <= kNetConstructionTabs; ++tab) {
     SSTab1.AddTab(QString::number(tab), TypePage(tab));
   }
-  // Narrow enough for all sixteen to be in view, as the pictures are.
-  SSTab1.tabBar()->setStyleSheet("QTabBar::tab { padding: 4px 0px; min-width: 28px; }");
+  SSTab1.SetTabsPerRow(8);  // all sixteen in view, as the pictures are
   SSTab2.Lay(Table({{Label1[kCompany], Combo1[kCompany]}, {Label1[kSeries], Combo1[kSeries]}}));
   Lay(Row({Aligned(PicturePanel(), Qt::AlignTop),
            Grow(Column({SSTab2, Grow(SSTab1), Row({Command3, Stretch(), ReturnB})}))}));

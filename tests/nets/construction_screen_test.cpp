@@ -74,12 +74,37 @@ TEST_F(ConstructionScreen, OpensOnTheFirstSeriesAndChoosesPagesByPictureAndTab) 
   Click("Image1(10)");
   EXPECT_EQ(tabs.TabCaption(tabs.Tab()), "11");
   EXPECT_TRUE(IsShown("Combo16(0)"));
-  QTabBar& bar = *FindWidget("SSTab1").findChild<QTabBar*>();
-  ClickAt(bar, bar.tabRect(13).center());
+  QTabBar& bar = *tabs.tabBar();
+  ClickAt(bar, tabs.TabPlace(13).center());
   EXPECT_TRUE(MarkerOn(13));
-  ClickAt(bar, bar.tabRect(15).center());
+  ClickAt(bar, tabs.TabPlace(15).center());
   EXPECT_EQ(tabs.Tab(), 15);
   EXPECT_TRUE(MarkerOn(13));
+}
+
+TEST_F(ConstructionScreen, StandsItsSixteenTabsInTwoRowsOfEightAcrossThePages) {
+  OpenFromMenu(MenuButton::kNetConstructions);
+  const TabControl& tabs = Find<TabControl>("SSTab1");
+  const QRect bar = tabs.tabBar()->rect();
+  for (int tab = 0; tab < 16; ++tab) {
+    const QRect place = tabs.TabPlace(tab);
+    SCOPED_TRACE(tab);
+    EXPECT_TRUE(bar.contains(place));
+    EXPECT_EQ(place.top(), tabs.TabPlace(tab < 8 ? 0 : 8).top());
+    if (tab % 8 > 0) {
+      EXPECT_EQ(place.left(), tabs.TabPlace(tab - 1).right() + 1);
+    }
+  }
+  EXPECT_GT(tabs.TabPlace(8).top(), tabs.TabPlace(0).bottom());
+  EXPECT_EQ(tabs.TabPlace(8).left(), tabs.TabPlace(0).left());
+  // Whichever is chosen, each tab stays where it was.
+  const QRect ninth = tabs.TabPlace(8);
+  ClickAt(*tabs.tabBar(), ninth.center());
+  EXPECT_EQ(tabs.Tab(), 8);
+  EXPECT_EQ(tabs.TabPlace(8), ninth);
+  ClickAt(*tabs.tabBar(), tabs.TabPlace(2).center());
+  EXPECT_EQ(tabs.Tab(), 2);
+  EXPECT_TRUE(MarkerOn(2));
 }
 
 // Each series column as stored: a blank name is still a series, an empty column is none.

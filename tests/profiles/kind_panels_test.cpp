@@ -215,9 +215,9 @@ TEST_F(KindPanels, ASlidingSashStoresBothHooksOfAPairAndItsSides) {
   Choose("Combo6(10)", "P204 ");
   for (const char* control : {"Check10(3)", "Option11(3)", "Option13(1)"}) Click(control);
 
-  QTabBar& tabs = *Find<TabControl>("SSTab1").tabBar();
-  EXPECT_EQ(tabs.tabText(1), "Assembly");
-  ClickAt(tabs, tabs.tabRect(1).center());
+  const TabControl& tabs = Find<TabControl>("SSTab1");
+  EXPECT_EQ(tabs.TabCaption(1), "Assembly");
+  ClickAt(*tabs.tabBar(), tabs.TabPlace(1).center());
   EXPECT_FALSE(IsShown("Frame14"));
   Click("Option12(1)");
   Choose("Combo6(8)", "P202 ");

@@ -66,8 +66,8 @@ Step Cell(const char* grid, int row, int column) {
 
 Step Tab(const char* control, int index) {
   return [=] {
-    QTabBar& tabs = *FindWidget(control).findChild<QTabBar*>();
-    ClickAt(tabs, tabs.tabRect(index).center());
+    const TabControl& tabs = Find<TabControl>(control);
+    ClickAt(*tabs.tabBar(), tabs.TabPlace(index).center());
   };
 }
 

@@ -203,8 +203,7 @@ bool RandomUser::TourStep(const QWidget& place) {
   touring_ = true;
   try {
     if (auto* tabs = dynamic_cast<TabControl*>(control)) {
-      QTabBar& bar = *tabs->tabBar();
-      ClickAtPlace(bar, bar.tabRect(turn).center(), false);
+      ClickAtPlace(*tabs->tabBar(), tabs->TabPlace(turn).center(), false);
     } else if (Is<TextBox, MemoBox>(*control)) {
       FillBox(*control);
     } else if (Is<Grid>(*control)) {
@@ -306,8 +305,8 @@ void RandomUser::WorkInGrid(Control& control) {
 }
 
 void RandomUser::SwitchTab(Control& tabs) {
-  QTabBar& bar = *dynamic_cast<TabControl&>(tabs).tabBar();
-  ClickAtPlace(bar, bar.tabRect(Below(bar.count())).center(), false);
+  const auto& control = dynamic_cast<TabControl&>(tabs);
+  ClickAtPlace(*control.tabBar(), control.TabPlace(Below(control.Tabs())).center(), false);
 }
 
 void RandomUser::PressSomeKey(Control&) { PressKey(OneOf(kKeys)); }

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
 #include <QTimer>
 
 #include "platform/forms/pictures.h"
@@ -13,6 +17,99 @@ namespace {
 
 constexpr int kFrameCaptionHeight = 20;
 constexpr int kFrameCaptionIndent = 9;
+
+/// Qt's tab bar, which can also stand its tabs in rows. Qt lays tabs out in one line only, so in
+/// rows this one places, paints and hits them itself; in one row it is Qt's own.
+class RowsTabBar : public QTabBar {
+ public:
+  void SetPerRow(int tabs) {
+    per_row_ = tabs;
+    setUsesScrollButtons(per_row_ == 0);  // rows have room for every tab
+    updateGeometry();
+    update();
+  }
+
+  QRect Place(int index) const {
+    if (per_row_ == 0) return tabRect(index);
+    if (index < 0 || index >= count()) return {};
+    const int column = index % per_row_;
+    const int row = index / per_row_;
+    const int height = TabHeight();
+    // The last column takes what the division leaves, so the rows end flush.
+    const int left = width() * column / per_row_;
+    const int right = width() * (column + 1) / per_row_;
+    return {left, row * height, right - left, height};
+  }
+
+  QSize sizeHint() const override {
+    if (per_row_ == 0) return QTabBar::sizeHint();
+    int widest = 0;
+    for (int index = 0; index < count(); ++index) {
+      widest = std::max(widest, QTabBar::tabSizeHint(index).width());
+    }
+    return {widest * per_row_, TabHeight() * Rows()};
+  }
+  QSize minimumSizeHint() const override {
+    return per_row_ == 0 ? QTabBar::minimumSizeHint() : sizeHint();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (per_row_ == 0) return QTabBar::paintEvent(event);
+    QStylePainter painter(this);
+    // The chosen tab last, over the edges of its neighbours.
+    for (int pass : {0, 1}) {
+      for (int index = 0; index < count(); ++index) {
+        if ((index == currentIndex()) != (pass == 1)) continue;
+        QStyleOptionTab tab;
+        initStyleOption(&tab, index);
+        tab.rect = Place(index);
+        tab.state &= ~QStyle::State_MouseOver;  // Qt tracks the mouse by its own places
+        const int column = index % per_row_;
+        const int last = std::min(per_row_, count() - index + column) - 1;
+        tab.position = last == 0        ? QStyleOptionTab::OnlyOneTab
+                       : column == 0    ? QStyleOptionTab::Beginning
+                       : column == last ? QStyleOptionTab::End
+                                        : QStyleOptionTab::Middle;
+        const int chosen = currentIndex();
+        const bool same_row = chosen / per_row_ == index / per_row_;
+        tab.selectedPosition = !same_row || chosen < 0 ? QStyleOptionTab::NotAdjacent
+                               : chosen == index - 1   ? QStyleOptionTab::PreviousIsSelected
+                               : chosen == index + 1   ? QStyleOptionTab::NextIsSelected
+                                                       : QStyleOptionTab::NotAdjacent;
+        // The style draws a chosen tab down to the pages; above the last row that would cover
+        // the tab beneath it.
+        painter.save();
+        if (index / per_row_ < Rows() - 1) painter.setClipRect(tab.rect);
+        painter.drawControl(QStyle::CE_TabBarTab, tab);
+        painter.restore();
+      }
+    }
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    if (per_row_ == 0) return QTabBar::mousePressEvent(event);
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    for (int index = 0; index < count(); ++index) {
+      if (isTabEnabled(index) && Place(index).contains(event->position().toPoint())) {
+        return setCurrentIndex(index);
+      }
+    }
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (per_row_ == 0) QTabBar::mouseMoveEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (per_row_ == 0) QTabBar::mouseReleaseEvent(event);
+  }
+
+ private:
+  int TabHeight() const { return count() == 0 ? 0 : QTabBar::tabSizeHint(0).height(); }
+  int Rows() const { return (count() + per_row_ - 1) / per_row_; }
+
+  int per_row_ = 0;
+};
 
 }  // namespace
 
@@ -206,6 +303,7 @@ void ImageBox::paintEvent(QPaintEvent* event) {
 }
 
 TabControl::TabControl() {
+  setTabBar(new RowsTabBar);
   connect(this, &QTabWidget::currentChanged, this, [this] {
     if (!IsQuiet()) RaiseGuarded(Click);
   });
@@ -216,6 +314,12 @@ Panel& TabControl::AddTab(const QString& caption, const Item& contents) {
   InstallLayout(*page, contents, 8);
   Quietly([&] { addTab(page, caption); });
   return *page;
+}
+
+void TabControl::SetTabsPerRow(int tabs) { static_cast<RowsTabBar*>(tabBar())->SetPerRow(tabs); }
+
+QRect TabControl::TabPlace(int index) const {
+  return static_cast<const RowsTabBar*>(tabBar())->Place(index);
 }
 
 void TabControl::SetTab(int index) {

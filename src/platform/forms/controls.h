@@ -144,6 +144,12 @@ class TabControl : public ControlOf<QTabWidget> {
  public:
   TabControl();
 
+  /// Puts the tabs in rows of `tabs` each, sharing the width, as many rows as they need. Each tab
+  /// keeps its place whichever is chosen.
+  void SetTabsPerRow(int tabs);
+  /// Where the tab stands in tabBar(), in one row or in several.
+  QRect TabPlace(int index) const;
+
   /// Adds a page and selects nothing new.
   Panel& AddTab(const QString& caption, const Item& contents);
   int Tabs() const { return count(); }

@@ -180,6 +180,19 @@ TEST_F(Database, AValueThatDoesNotFitIsRefusedByName) {
   EXPECT_THROW(database.Open(Query("Items").Columns({"Nothing"})), Error);
 }
 
+// Typed, an empty text is no number; stored so by another program, it is copied as the 0 that it
+// has always read as.
+TEST_F(Database, ACopyTakesAStoredEmptyTextInANumberColumnAsZero) {
+  database.RunScript("insert into Items (Name, Price, Count) values ('a', '', ' ')");
+  const Record stored = database.Get("Items", 1);
+  ASSERT_EQ(stored["Price"], Value(""));
+  Record copy = database.AddNew("Items");
+  copy.CopyColumnsFrom(stored);
+  copy.Update();
+  EXPECT_EQ(database.Get("Items", copy.Id())["Price"], Value(0.0f));
+  EXPECT_EQ(database.Get("Items", copy.Id())["Count"], Value(0));
+}
+
 // A single keeps about seven digits. Typed with more, a number would be stored as another one; a
 // number that the program works out is stored as the nearest single, as it always was.
 TEST_F(Database, ATypedNumberThatASingleCannotKeepIsRefused) {

@@ -71,6 +71,12 @@ Value TableColumn::Convert(const Value& value, const QString& field, QStringView
   }
 }
 
+Value TableColumn::ConvertStored(const Value& value, const QString& field) const {
+  const auto* text = std::get_if<QString>(&value.Held());
+  if (type != Type::kText && text && Trim(*text).isEmpty()) return Convert(0, field);
+  return Convert(value, field);
+}
+
 RecordLayout::RecordLayout(QString table, std::vector<TableColumn> columns)
     : table_(std::move(table)), columns_(std::move(columns)) {
   for (int position = 0; position < std::ssize(columns_); ++position) {

@@ -29,6 +29,9 @@ struct TableColumn {
   /// The value as this column holds it. Refuses what does not fit, naming `field`, and a text that
   /// holds a control character other than CR, LF and those `allowed`.
   Value Convert(const Value& value, const QString& field, QStringView allowed = {}) const;
+  /// As Convert, for a value as another program stored it rather than as it was typed: an empty
+  /// text in a number column reads as 0, as it always has.
+  Value ConvertStored(const Value& value, const QString& field) const;
 
   QString name;
   QString quoted_name;  ///< for SQL

@@ -22,7 +22,7 @@ std::vector<Value> ReadDefaults(Session& session, const RecordLayout& layout) {
   std::vector<Value> values = defaults.ReadRow(layout);
   for (size_t i = 0; i < values.size(); ++i) {
     const TableColumn& column = layout.Columns()[i];
-    if (!values[i].IsNull()) values[i] = column.Convert(values[i], column.name);
+    if (!values[i].IsNull()) values[i] = column.ConvertStored(values[i], column.name);
   }
   return values;
 }

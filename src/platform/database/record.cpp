@@ -57,7 +57,8 @@ void Record::CopyColumnsFrom(const Record& source) {
                    QString::number((*text)[control].unicode()), source.ColumnAt(position).name});
     }
     // A copy takes the source's Null or empty text as it stands.
-    assigned_[position] = ColumnAt(position).Convert(source[position], ColumnAt(position).name);
+    assigned_[position] =
+        ColumnAt(position).ConvertStored(source[position], ColumnAt(position).name);
   }
 }
 

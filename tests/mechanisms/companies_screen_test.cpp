@@ -96,10 +96,13 @@ TEST_F(MechanismCompaniesScreen, KeepsAnotherUsersChangeAndSaysOnceThatNothingMo
   };
   OpenScreen();
   Choose("List1", 1);
-  other_user_stores({{"VidaAxia", 7.77}});
+  // The other screen stores its price with what it tidies of the row as it stores it: the details
+  // trimmed, and the screw's caption in its own language.
+  other_user_stores({{"VidaAxia", 7.77}, {"stoixeia", "Σημειώσεις"}, {"VidaPerigrafi", "Βίδα"}});
   Type("Text1", "Name by B");
   EXPECT_EQ(StoredRow(kTable, 2).RawText("onoma"), "Name by B");
   EXPECT_FLOAT_EQ(StoredRow(kTable, 2).Number("VidaAxia"), 7.77f);
+  EXPECT_EQ(StoredRow(kTable, 2).RawText("VidaPerigrafi"), "Βίδα");
 
   // Both change the name: the later one is refused once, and nothing more of it is stored.
   other_user_stores({{"onoma", "Name by A"}});

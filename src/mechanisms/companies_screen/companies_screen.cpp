@@ -232,7 +232,7 @@ void Form12::LoadMechanismCompany() {
   const StrikePlateFlags flags = UnpackStrikePlateFlags(row.RawText("OxiAntMpiniou"));
   for (int i = 0; i < kNames; ++i) Check2[i].SetValue(flags[i]);
 
-  shown_ = row;
+  KeepShown(row);
 }
 
 void Form12::AssignShownCompany(Record& row) const {
@@ -277,11 +277,34 @@ Record Form12::ChangedRow() const {
   Record whole = shown;
   AssignShownCompany(whole);
   Record changed = shown;
+  std::optional<Record> stored;
   for (int position = 1; position < shown.ColumnCount(); ++position) {
     const Value& value = std::as_const(whole)[position];
-    if (value != shown[position]) changed[position] = value;
+    if (value == shown[position]) continue;
+    if (position < std::ssize(untouched_) && value == untouched_[position]) {
+      // Only tidied: another installation may have stored it already, tidied alike or in another
+      // language, and the person here did not change it.
+      if (!stored) stored = MainConnection().Get("M_Etairies", shown.Id());
+      if ((*stored)[position] != shown[position]) continue;
+    }
+    changed[position] = value;
   }
   return changed;
+}
+
+void Form12::KeepShown(Record row) {
+  untouched_.clear();
+  try {
+    Record whole = row;
+    AssignShownCompany(whole);
+    for (int position = 0; position < whole.ColumnCount(); ++position) {
+      untouched_.push_back(std::as_const(whole)[position]);
+    }
+  } catch (const Error&) {
+    // A value that the controls cannot store is refused by the save that meets it.
+    untouched_.clear();
+  }
+  shown_ = std::move(row);
 }
 
 void Form12::SaveMechanismCompany() {
@@ -301,7 +324,7 @@ void Form12::SaveMechanismCompany() {
     throw Error("%1 Nothing more is stored for this company until you choose it again in the list.",
                 {error.Message(Translate)});
   }
-  shown_ = std::move(row);
+  KeepShown(std::move(row));
   List1.SetList(List1.ListIndex(), name);
 }
 

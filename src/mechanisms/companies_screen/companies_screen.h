@@ -29,8 +29,12 @@ class Form12 : public Form {
   /// Every column of the company as the controls show it; refuses what does not fit.
   void AssignShownCompany(Record& row) const;
   /// The kept record with the columns that the controls show otherwise, and only those, so that
-  /// another user's change of the others stays and one of the same is refused by Update.
+  /// another user's change of the others stays and one of the same is refused by Update. What the
+  /// screen only tidies as it stores (a trimmed text, a padded list, the screw's caption in this
+  /// language) gives way to another user's change of that column instead.
   Record ChangedRow() const;
+  /// Keeps `row` as the shown company, which the controls show as they do now.
+  void KeepShown(Record row);
   void MarkOpeningMode(int mode);
   void MarkClosingMode(int mode);
   void ShowMarks();
@@ -117,6 +121,9 @@ class Form12 : public Form {
   /// The shown company as it was read and as this screen stored it since, which is what tells
   /// another user's change; none while no company could be read.
   std::optional<Record> shown_;
+  /// Each column as the controls gave it when the company was read or last stored: a column that
+  /// differs from it now is one that the person changed since.
+  std::vector<Value> untouched_;
   /// A write failed and has been reported: nothing more is stored, and nothing more is said, until
   /// a company is chosen again.
   bool held_ = false;

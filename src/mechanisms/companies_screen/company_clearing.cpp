@@ -42,7 +42,7 @@ void Form12::ClearMechanismCompany() {
     Record row = ChangedRow();
     row.Update();
     transaction.Commit();
-    shown_ = std::move(row);
+    KeepShown(std::move(row));
     held_ = false;
     List1.SetList(List1.ListIndex(), "");
   } catch (...) {

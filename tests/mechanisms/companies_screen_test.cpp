@@ -114,8 +114,8 @@ TEST_F(MechanismCompaniesScreen, KeepsAnotherUsersChangeAndSaysOnceThatNothingMo
   EXPECT_EQ(StoredRow(kTable, 2).RawText("onoma"), "Name by A");
   EXPECT_EQ(StoredRow(kTable, 2).RawText("VidaKodikos"), "");
   EXPECT_FALSE(StoredRow(kTable, 2).Flag("PVC"));
-  // Choosing the company again shows what is stored, and stores again.
-  Choose("List1", 0);
+  // Choosing the company again, a click on its own entry as the message says, shows what is stored
+  // and stores again.
   Choose("List1", 1);
   EXPECT_EQ(TextOf("Text1"), "Name by A");
   Type("Text4(0)", "V-9");

@@ -122,6 +122,11 @@ void Form12::LayOut() {
 
 void Form12::Connect() {
   List1.Click += [this] { ChooseCompany(); };
+  // After a refused write the message asks for the company to be chosen again, and a click on its
+  // own entry, which changes no selection, is how a person does that.
+  List1.MouseUp += [this](Mouse&) {
+    if (held_) ChooseCompany();
+  };
   Option1.On(&OptionButton::Click, [this](int) {
     ListMechanismCompanies();
     List1.SetListIndex(0);

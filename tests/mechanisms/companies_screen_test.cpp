@@ -83,6 +83,14 @@ TEST_F(MechanismCompaniesScreen, AnEmptiedNameLeavesAFreeSlotThatIsNotEnabled) {
   Click("Command2");
   Click("Option1(0)");
   EXPECT_EQ(Entries("List1").value(1), "---  02  ---");
+
+  // A nameless slot stored as enabled shows it so, and its first change of anything stores it not.
+  SetRow(kTable, 5, {{"Enable", true}});
+  Choose("List1", 4);
+  EXPECT_TRUE(Find<CheckBox>("Check1(2)").Ticked());
+  Type("Text3(4)", "Γκρι");
+  EXPECT_FALSE(StoredRow(kTable, 5).Flag("Enable"));
+  EXPECT_EQ(UnpackColourNames(StoredRow(kTable, 5).RawText("Xromata"))[4], "Γκρι");
 }
 
 // Two installations on one shared catalogue: each stores what it changed, and neither overwrites
@@ -97,12 +105,18 @@ TEST_F(MechanismCompaniesScreen, KeepsAnotherUsersChangeAndSaysOnceThatNothingMo
   OpenScreen();
   Choose("List1", 1);
   // The other screen stores its price with what it tidies of the row as it stores it: the details
-  // trimmed, and the screw's caption in its own language.
-  other_user_stores({{"VidaAxia", 7.77}, {"stoixeia", "Σημειώσεις"}, {"VidaPerigrafi", "Βίδα"}});
+  // trimmed, the short list of opening modes padded, and the screw's caption in its own language.
+  const QString padded_modes = PackCompanyNames({"Ανοιγόμενο", "Ανακλινόμενο"}, "");
+  other_user_stores({{"VidaAxia", 7.77},
+                     {"stoixeia", "Σημειώσεις"},
+                     {"TropoiOnoma", padded_modes},
+                     {"VidaPerigrafi", "Βίδα"}});
   Type("Text1", "Name by B");
   EXPECT_EQ(StoredRow(kTable, 2).RawText("onoma"), "Name by B");
   EXPECT_FLOAT_EQ(StoredRow(kTable, 2).Number("VidaAxia"), 7.77f);
   EXPECT_EQ(StoredRow(kTable, 2).RawText("VidaPerigrafi"), "Βίδα");
+  Type("Text5(1)", "Ανακλινόμενο 2");
+  EXPECT_EQ(UnpackCompanyNames(StoredRow(kTable, 2).RawText("TropoiOnoma"))[1], "Ανακλινόμενο 2");
 
   // Both change the name: the later one is refused once, and nothing more of it is stored.
   other_user_stores({{"onoma", "Name by A"}});

@@ -286,11 +286,23 @@ Record Form12::ChangedRow() const {
   for (int position = 1; position < shown.ColumnCount(); ++position) {
     const Value& value = std::as_const(whole)[position];
     if (value == shown[position]) continue;
-    if (position < std::ssize(untouched_) && value == untouched_[position]) {
-      // Only tidied: another installation may have stored it already, tidied alike or in another
-      // language, and the person here did not change it.
-      if (!stored) stored = MainConnection().Get("M_Etairies", shown.Id());
-      if ((*stored)[position] != shown[position]) continue;
+    // A column that this screen tidies even when it is not changed: another installation may
+    // have stored it meanwhile, tidied alike or in its own language.
+    if (position < std::ssize(untouched_) && untouched_[position] != shown[position]) {
+      if (!stored) {
+        try {
+          stored = MainConnection().Get("M_Etairies", shown.Id());
+        } catch (const Error&) {
+          stored = shown;  // the write that follows meets the same failure, and says it once
+        }
+      }
+      const Value& theirs = std::as_const(*stored)[position];
+      if (theirs != shown[position]) {
+        if (value == untouched_[position]) continue;  // not changed here: theirs stays
+        // Tidied there as here, which is no change of theirs to refuse.
+        if (theirs == untouched_[position])
+          changed.NoteOwnWrite(shown.ColumnAt(position).name, theirs);
+      }
     }
     changed[position] = value;
   }

@@ -31,7 +31,8 @@ class Form12 : public Form {
   /// The kept record with the columns that the controls show otherwise, and only those, so that
   /// another user's change of the others stays and one of the same is refused by Update. What the
   /// screen only tidies as it stores (a trimmed text, a padded list, the screw's caption in this
-  /// language) gives way to another user's change of that column instead.
+  /// language) gives way to another user's change of that column instead, and another user's
+  /// tidying of a column alike is no change to refuse.
   Record ChangedRow() const;
   /// Keeps `row` as the shown company, which the controls show as they do now.
   void KeepShown(Record row);

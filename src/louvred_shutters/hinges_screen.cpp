@@ -16,8 +16,14 @@ enum { kAny, kFirstKind, kSecondKind };
 HingeEditor::HingeEditor(TypeQuantityGrid& grid) : ShutterItemEditor(kTable, grid) {
   for (const int box : {kCode2, kStoreCode2, kCode3, kStoreCode3}) Add(Text1, box).SetMaxLength(20);
   for (const int box : {kPrice2, kPrice3}) Add(Text1, box, "0", 12);
-  for (const auto& [line, price] : {std::pair<int, int>{1, kPrice}, {2, kPrice2}, {3, kPrice3}}) {
-    Text1[price].SetFieldName(Translate("Axia") + ' ' + QString::number(line));
+  // The three lines have the same captions: a message names the line too.
+  const std::array<std::array<int, 3>, 3> lines = {{{kCode, kStoreCode, kPrice},
+                                                    {kCode2, kStoreCode2, kPrice2},
+                                                    {kCode3, kStoreCode3, kPrice3}}};
+  for (int line = 0; line < 3; ++line) {
+    for (int column = 0; const char* caption : {"~Kodikos", "~Apothiki", "~Axia"}) {
+      Text1[lines[line][column++]].SetFieldName(NameInRow(caption, line + 1));
+    }
   }
   Text2.SetFieldName("+ temaxia");
   for (auto& [index, value] : Text4) {

@@ -24,7 +24,7 @@ TypePiecesFrame::TypePiecesFrame(int types) : Frame("~Temaxia") {
     ImageBox& pictogram = Add(Image1, index);
     TextBox& pieces = Add(Text3, index, "0", 3);
     pieces.setAlignment(Qt::AlignCenter);
-    pieces.SetFieldName(Translate("Temaxia") + ' ' + QString::number(index + 1));
+    pieces.SetFieldName(NameInPlace("~Temaxia", Translate("type %1").arg(index + 1)));
     columns.push_back(Column(
         {Height(Width(pictogram, kPictogramSize), kPictogramSize), Width(pieces, kPictogramSize)}));
   }

@@ -60,7 +60,7 @@ void Form45::LayOutSashValues() {
       TextBox& value = Text2[box];
       value.setAlignment(Qt::AlignCenter);
       value.Place(1320 + 480 * (sash - 1), top, 465, 255);
-      value.SetFieldName(Label2[grouping].Caption() + ", " + QString::number(sash));
+      value.SetFieldName(NameInPlace(Label2[grouping].Caption(), QString::number(sash)));
     }
   }
   Frame1.setMinimumSize(1320 / 15 + 7 * 32 + 24, (480 + 360 * kGroupings) / 15 + 8);

@@ -83,7 +83,7 @@ void Form46::LayOutPages() {
     TextBox& length = Panel1.Add(Text7, row, "0", 20);
     length.setAlignment(Qt::AlignRight);
     length.Place(0, kPageTop + kFirstRow + row * kPitch, kLengthWidth, kBoxHeight);
-    length.AddLabel(Label3[4]);
+    length.SetFieldName(NameInRow(Label3[4].Caption(), row + 1));  // one caption over them all
   }
   const char* colour_captions[] = {"Lefkoi", "Egxromoi", "Asimenioi"};
   for (int position = 0; position < 2; ++position) {
@@ -149,17 +149,19 @@ void Form46::LayOutEditFrame() {
 }
 
 void Form46::NameSlotFields() {
-  // From the translated captions: "Bottom, White, 3: Price".
+  // From the translated captions: "Price, row 3 (Bottom, White)".
   for (int position = 0; position < 2; ++position) {
     for (int colour = 0; colour < 3; ++colour) {
       const int index = kPage[position][colour];
-      const QString page = Frame5[position].Caption() + ", " + Frame3[index].Caption() + ", ";
+      const QString page = NameInPlace(Frame5[position].Caption(), Frame3[index].Caption());
       const int first = (position * 3 + colour) * kSlotsPerPage;
       for (int row = 0; row < kLengthClasses; ++row) {
-        const QString place = page + QString::number(row + 1) + ": ";
-        Text2[first + row].SetFieldName(place + Label5[3 * index].Caption());
-        Text4[first + row].SetFieldName(place + Label5[3 * index + 1].Caption());
-        Text21[first + row].SetFieldName(place + Label5[3 * index + 2].Caption());
+        const auto name = [&](int column) {
+          return NameInRow(Label5[3 * index + column].Caption(), row + 1, page);
+        };
+        Text2[first + row].SetFieldName(name(0));
+        Text4[first + row].SetFieldName(name(1));
+        Text21[first + row].SetFieldName(name(2));
       }
     }
   }

@@ -24,7 +24,7 @@ Form23::Form23(SpecialEditorContext context)
   Text1[kName].SetMaxLength(50);
   for (auto& [index, box] : Text8) {
     box.SetMaxLength(255);
-    box.SetFieldName("~Entoles");
+    box.SetFieldName(NameInPlace("~Entoles", QString::number(index + 1)));
   }
   for (auto& [index, box] : Text4) box.setAlignment(Qt::AlignRight);
   Text8[0].SetForeColor(0x008000);

@@ -132,8 +132,8 @@ TEST_F(LouvreAccessoriesScreen, RefusesWhatDoesNotFitAndWritesNothing) {
   Click("Command1");
   const std::tuple<const char*, const char*, const char*> refused[] = {
       {"Text1(3)", "abc", "«Price»"},
-      {"Text3(1)", "1e3", "«Pieces 2»"},
-      {"Text3(3)", "-1", "«Pieces 4»"},
+      {"Text3(1)", "1e3", "«Pieces, type 2»"},
+      {"Text3(3)", "-1", "«Pieces, type 4»"},
   };
   for (const auto& [box, text, message] : refused) {
     const QString kept = TextOf(box);

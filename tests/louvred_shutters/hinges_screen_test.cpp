@@ -245,8 +245,8 @@ TEST_F(LouvreHingesScreen, RefusesWhatDoesNotFitAndWritesNothing) {
   Open();
   Click("Command1");
   const std::tuple<const char*, const char*, const char*> refused[] = {
-      {"Text1(6)", "x", "«Price 2»"},
-      {"Text1(9)", "1e39", "«Price 3»"},
+      {"Text1(6)", "x", "«Price, row 2»"},
+      {"Text1(9)", "1e39", "«Price, row 3»"},
       {"Text2", "ab", "«+ temaxia»"},
       {"Text4(2)", "-5", "«+ temaxia 3»"},
   };

@@ -97,11 +97,11 @@ TEST_F(NetAccessoriesScreen, RefusesWhatDoesNotFitBeforeWritingAnything) {
   Click("Command1");
   Type("Text1(0)", "Typed");
   Type("Text3(4)", "-5");
-  ExpectMessage("Pieces 5");
+  ExpectMessage("«Pieces, type 5»");
   Click("Command6");
   Type("Text3(4)", "1");
   Type("Text3(10)", "1E5");  // beyond a 16-bit number too
-  ExpectMessage("Pieces 11");
+  ExpectMessage("«Pieces, type 11»");
   Click("Command6");
   EXPECT_EQ(Stored(id, "num3"), "3");
   Type("Text3(10)", "3");

@@ -278,10 +278,10 @@ TEST_F(AccessoryLinks, ANewAccessoryIsLinkedOnlyOnceItIsStored) {
   Type("Text1(3)", "1.5");
   Choose("Combo1(0)", "$");
   Choose("Combo1(1)", "10%");
-  Type("Text1(4)", "x");
-  ExpectMessage("needs a number");
-  Click("Command1");
   Type("Text1(4)", "3");
+  Type("Text1(5)", "x");  // the two values share a caption
+  ExpectMessage("«Value, 2» needs a number");
+  Click("Command1");
   Type("Text1(5)", "4");
   MainConnection().RunScript("pragma query_only = 1");
   ExpectMessage("read-only");

@@ -95,18 +95,19 @@ TEST_F(GuideRailScreen, ListsTheGuidesOfAKindAndCompanyAndStoresAnEditedOneWhole
 TEST_F(GuideRailScreen, RefusesWhatDoesNotFitAndKeepsTheFrameOpen) {
   Open();
   Click("Command1");
-  const std::pair<const char*, const char*> refused[] = {
-      {"Text7(3)", "10000"},
-      {"Text7(4)", "-1"},
-      {"Text21(5)", "10000"},
-      {"Text3(1)", "abc"},
+  // Each names its box, and the row and page of a box that shares its caption.
+  const std::tuple<const char*, const char*, const char*> refused[] = {
+      {"Text7(3)", "10000", "«Minimum, row 4»"},
+      {"Text7(4)", "-1", "«Minimum, row 5»"},
+      {"Text21(5)", "10000", "«Price, row 6 (Bottom, White)»"},
+      {"Text3(1)", "abc", "«Top»"},
       // Every reader drops the "@" that fill the lines' texts up, and so these too.
-      {"Text2(0)", "G@1"},
-      {"Text4(11)", "S@"}};
-  for (const auto& [box, text] : refused) {
+      {"Text2(0)", "G@1", "«Code, row 1 (Bottom, White)»"},
+      {"Text4(11)", "S@", "«Store code, row 12 (Bottom, White)»"}};
+  for (const auto& [box, text, name] : refused) {
     const QString kept = TextOf(box);
     Type(box, text);
-    ExpectMessage("«");
+    ExpectMessage(name);
     Click("Command2");
     EXPECT_TRUE(IsShown("Frame2")) << box;
     Type(box, kept);

@@ -212,7 +212,7 @@ QString Form14::CellName(int row, const QString& column) const {
     if (name.isEmpty()) name = TranslateCaption(kPriceColumnCaptions[price_column]);
     if (set > 0) name = "Egxroma / " + name;
   }
-  return name + ", " + Translate("Grammi") + ' ' + NumberText(row + 1);
+  return NameInRow(name, row + 1);
 }
 
 QString Form14::PriceText(int set, int column, int row) const {

@@ -75,6 +75,7 @@ Form26::Form26() : Form("Form26", "~Mixanimata") {
   Text3[kExtension].SetMaxLength(3);
   Text1.SetMaxLength(50);
   Text3[kFileName].SetMaxLength(50);
+  Text3[kFileName].SetFieldName(NameInPlace("~Onoma", "~Arxeio exodou"));  // beside the machine's
   LayOut();
   Frame4.SetVisible(false);
   Option1[kSingleCut].SetValue(true);

@@ -65,6 +65,9 @@ void Form18::PlaceInputs() {
     Label& label = Label1[input.label];
     box.AddLabel(label);
     label.SetForeColor(kBlue);
+    if (index == kFirstValue || index == kSecondValue) {
+      box.SetFieldName(NameInPlace(label.Caption(), QString::number(index - kFirstValue + 1)));
+    }
     if (index == kSecondValue) continue;  // it shares the first one's label
     label.Place(input.label_left, input.top, input.left - input.label_left, kBoxHeight);
   }

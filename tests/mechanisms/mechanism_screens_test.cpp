@@ -284,6 +284,24 @@ TEST_F(MechanismScreens, AMechanismSavedOutOfTheFilteredListLeavesTheLastRowCurr
   EXPECT_EQ(grid.CurrentRow(), listed.size() - 2);
 }
 
+TEST_F(MechanismScreens, AHingedOneWithoutACurrencyOrDiscountShowsAndStoresTheFirstEntries) {
+  AddDollarAndFivePercent();
+  SetRow("My_Mixanismoi", plain, {{"NomID", 2}, {"EkpID", 2}});
+  const int next = MainConnection().First(Query("My_Mixanismoi").Where("onoma = 'Γ first'"))->Id();
+  SetRow("My_Mixanismoi", next, {{"NomID", Value()}, {"EkpID", Value()}});
+  OpenHinged();
+  ClickCell("MSFlexGrid1", 1, 1);
+  Click("Command2");
+  EXPECT_EQ(TextOf("Combo4(0)"), "$");
+  Click("Command3(1)");
+  EXPECT_EQ(TextOf("Text1(0)"), "Γ first");
+  EXPECT_EQ(TextOf("Combo4(0)"), "€");
+  EXPECT_EQ(TextOf("Combo4(1)"), "0%");
+  Click("Command2");
+  EXPECT_EQ(StoredRow("My_Mixanismoi", next).Integer("NomID"), 1);
+  EXPECT_EQ(StoredRow("My_Mixanismoi", next).Integer("EkpID"), 1);
+}
+
 TEST_F(MechanismScreens, EachHeadingOfAGroupsMembersStandsOverItsColumn) {
   OpenHinged();
   Click("Command4");

@@ -59,8 +59,8 @@ void Form20::LoadMechanism() {
   ShowStartingValues();
   ShowBasics(Text1, row);
   if (Hinged()) {
-    currency_.Show(row.Integer("NomID"));
-    discount_.Show(row.Integer("EkpID"));
+    currency_.ShowRate(row.Integer("NomID"));
+    discount_.ShowRate(row.Integer("EkpID"));
   } else {
     // The sliding ones store the positions in the selectors, which may not reach that far.
     const auto show = [](ComboBox& combo, int position, std::optional<int>& unlisted) {

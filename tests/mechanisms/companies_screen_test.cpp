@@ -68,6 +68,20 @@ TEST_F(MechanismCompaniesScreen, StoresEveryChangeAtOnce) {
   EXPECT_EQ(StoredRow(kTable, 2).RawText("AddText3"), "031");
 }
 
+// The details are shown nowhere: what another program stored there goes back as it was, a control
+// character included, and never holds up the changes that the boxes make.
+TEST_F(MechanismCompaniesScreen, StoresOverAControlCharacterInTheUnshownDetails) {
+  SetRow(kTable, 3, {{"onoma", "Βήτα"}});
+  MainConnection().RunScript(
+      "update M_Etairies set stoixeia = ' a' || char(9) || 'b ' where ID = 3");
+  OpenScreen();
+  Choose("List1", 2);
+  Type("Text1", "Γάμμα");
+  const Record row = StoredRow(kTable, 3);
+  EXPECT_EQ(row.RawText("onoma"), "Γάμμα");
+  EXPECT_EQ(row.RawText("stoixeia"), QString("a") + QChar(9) + "b");
+}
+
 TEST_F(MechanismCompaniesScreen, AnEmptiedNameLeavesAFreeSlotThatIsNotEnabled) {
   OpenScreen();
   Choose("List1", 1);

@@ -9,7 +9,12 @@ namespace lumivar {
 
 void Field::Assign(const Value& value, const QString& field) {
   const TableColumn& column = record_.ColumnAt(position_);
-  record_.Assign(position_, column.Convert(value, field.isEmpty() ? column.name : field));
+  // A value that no box shows is written back as read: a control character that another program
+  // stored in it is not this save's to refuse. No box lets one be typed.
+  const auto* read =
+      record_.is_new_ ? nullptr : std::get_if<QString>(&record_.read_.at(position_).Held());
+  record_.Assign(position_, column.Convert(value, field.isEmpty() ? column.name : field,
+                                           read ? QStringView(*read) : QStringView()));
 }
 
 void Field::AssignPacked(const QString& packed, const PackedLayout& layout) {

@@ -49,7 +49,9 @@ QString PackMaterialLineOver(const MaterialLine& line, const QString& read, Kept
   };
   constexpr int kQuantityWidth = static_cast<int>(kQuantityMask.size());
   take(MaterialLine::kDescriptionWidth, kept.description);
-  take(MaterialLine::kLength - MaterialLine::kDescriptionWidth - kQuantityWidth, false);
+  constexpr int kRatesWidth = 2 * static_cast<int>(kRateMask.size());
+  take(2 * MaterialLine::kCodeWidth + static_cast<int>(kPriceMask.size()), kept.codes_and_price);
+  take(kRatesWidth, false);
   take(kQuantityWidth, kept.quantity);
   return merged.Packed();
 }

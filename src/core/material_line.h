@@ -36,6 +36,7 @@ QString PackMaterialLine(const MaterialLine& line, const MaterialLineNames& name
 /// The slots of a line that a screen does not show, and so writes back as they were read.
 struct KeptSlots {
   bool description = false;
+  bool codes_and_price = false;
   bool quantity = false;
 };
 /// As PackMaterialLine, except that the slots that `kept` names are those of `read`, a packed line

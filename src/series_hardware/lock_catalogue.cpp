@@ -128,7 +128,7 @@ void Form40::LoadLock() {
     // Without a line of its own, the lock's line takes its name.
     if (number == 1 && Len(first) >= MaterialLine::kLength) first_description_ = stored.description;
     if (number == kLockLines) {
-      hidden_line_ = stored;
+      hidden_line_ = lock.RawText(LineColumn(number));
     } else {
       Slot(number - 1).Show(stored);
     }
@@ -151,12 +151,15 @@ void Form40::SaveLock() {
   for (int number = 1; number <= kLockLines; ++number) {
     const bool hidden = number == kLockLines;
     const ItemLineBoxes& boxes = Slot(hidden ? 0 : number - 1);
-    MaterialLine line = hidden ? hidden_line_ : boxes.Read({}, ItemLineBoxes::EmptyPrice::kZero);
+    MaterialLine line = hidden ? MaterialLine{} : boxes.Read({}, ItemLineBoxes::EmptyPrice::kZero);
     if (number == 1) line.description = Trim(first_description_);
     line.currency = currency_.Id();
     line.discount = discount_.Id();
     line.quantity = 0;
-    lock[LineColumn(number)] = hidden ? PackMaterialLine(line) : boxes.Pack(line);
+    lock[LineColumn(number)] =
+        hidden ? PackMaterialLineOver(line, hidden_line_,
+                                      {.description = true, .codes_and_price = true})
+               : boxes.Pack(line);
   }
 
   Transaction transaction(MainConnection());

@@ -114,8 +114,9 @@ class Form40 : public Form {
   /// The description of line 1, never shown: it follows the name as that is typed, so a lock whose
   /// stored description differs from its name keeps it until the name is edited.
   QString first_description_;
-  /// Slot 5, which has no boxes: read with the lock and written back as read.
-  MaterialLine hidden_line_;
+  /// Slot 5, which has no boxes: its description, codes and price are written back byte for
+  /// byte as read, whatever another program stored there.
+  QString hidden_line_;
   StoredChoice company_{Combo6};
   StoredChoice currency_{Combo1};
   StoredChoice discount_{Combo2};

@@ -177,6 +177,30 @@ TEST_F(LockScreen, KeepsTheLockLineDescriptionUntilTheNameIsEdited) {
             "Lock A2" + At(43) + "LA-1" + At(36) + "0012,50" + "0202" + "00000");
 }
 
+// The sixth line has no boxes: its description, codes and price go back byte for byte, whatever
+// another program stored there; only currency, discount and quantity are the lock's.
+TEST_F(LockScreen, WritesTheUnshownLineBackAsItWasRead) {
+  const QString codes = At(40);
+  const std::vector<QString> cases = {
+      " Hid@den" + At(42) + codes + "0001,00",          // a leading space, an inner @
+      "Hidden" + At(44) + " C-1" + At(36) + "-001,50",  // a negative price
+      "Hidden" + At(44) + codes + "00x1,0 ",            // a price that reads as no number
+      "Hi" + QString(QChar(1)) + "dden" + At(43) + codes + "0001,00",
+  };
+  Open();
+  for (const QString& unshown : cases) {
+    // Stored as another program would: no box could write a control character.
+    const QString literal =
+        "'" + QString(unshown + "030400007").replace(QChar(1), "' || char(1) || '") + "'";
+    MainConnection().RunScript(
+        QString("update Kleidaries set Aplo6 = %1 where ID = %2").arg(literal).arg(first_));
+    Click("Command1");
+    Type("Text3(1)", "S-2");
+    Click("Command2");
+    EXPECT_EQ(Stored(first_, "Aplo6"), unshown + "0202" + "00000") << unshown.toStdString();
+  }
+}
+
 TEST_F(LockScreen, DoesNothingWithoutALock) {
   MainConnection().Delete(Query("Kleidaries"));
   Open();

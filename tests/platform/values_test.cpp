@@ -126,6 +126,26 @@ TEST(Texts, SortKeysOrderAsTheComparisonDoesWhereTheyDiffer) {
   EXPECT_EQ(NoCaseSortKeyOf(u"Βίδα 1"), NoCaseSortKeyOf(u"ΒΙΔΑ 1"));
 }
 
+// The search looks at long texts in blocks, so a control character must be found wherever it falls
+// in one, and the line breaks and the allowed ones passed over in each.
+TEST(Texts, FindTheFirstControlCharacterWhereverItIs) {
+  for (const qsizetype size : {1, 15, 16, 17, 40}) {
+    for (qsizetype place = 0; place < size; ++place) {
+      for (const char16_t control : {u'\0', u'\t', u'\x1F', u'\x7F'}) {
+        const QString allowed(1, QChar(control));
+        QString text(size, u'\r');
+        text[place] = control;
+        EXPECT_EQ(FindControlCharacter(text), place) << size << ' ' << place;
+        EXPECT_EQ(FindControlCharacter(text, allowed), -1) << size << ' ' << place;
+        text[size - 1] = u'\x1E';
+        EXPECT_EQ(FindControlCharacter(text, allowed), size - 1);
+      }
+    }
+  }
+  EXPECT_EQ(FindControlCharacter(QString(100, u'\n') + "Ω ~@"), -1);
+  EXPECT_EQ(FindControlCharacter(u""), -1);
+}
+
 TEST(Slots, NothingThatWouldShiftTheTextIsWritten) {
   EXPECT_EQ(SlotWriter().Text(" 😀 ", 3, "a").Number(99.94, "00.0", "b").Flag(true).Packed(),
             "😀@@99,91");

@@ -64,22 +64,25 @@ void Form33::InitShutterAccessoryScreen() {
 }
 
 void Form33::LoadShutterAccessoryGrid() {
-  // The pieces are unpacked only for the rows that are shown.
+  // The names and pieces are decoded, and the pieces unpacked, only for the rows that are shown.
   struct Listed {
     int id;
-    QString description, pieces;
+    int texts;  // the name's number among the kept texts, and the pieces' after it
   };
   enum { kId, kName, kPieces };
   std::vector<Listed> accessories;
+  const auto texts = std::make_shared<StoredTexts>();
   const Query query =
       Query(kTable).Columns({"onoma", "Domika"}).Where("Etairia = ?", Combo1[0].SelectedData());
-  MainConnection().ForEach(query, [&](const Record& accessory) {
-    accessories.push_back(
-        {accessory[kId].ToInteger(), Trim(accessory[kName].ToText()), accessory[kPieces].ToText()});
+  MainConnection().ForEachUndecoded(query, [&](const UndecodedRow& accessory) {
+    accessories.push_back({accessory.Integer(kId), texts->Keep(accessory, kName)});
+    texts->Keep(accessory, kPieces, /*trimmed=*/false);
   });
-  MSFlexGrid1.Fill(std::move(accessories), [](const Listed& accessory) {
-    return TypeQuantityGrid::Entry{accessory.id, accessory.description,
-                                   UnpackTypeQuantities(accessory.pieces, kLouvredShutterTypes)};
+  MSFlexGrid1.Fill(std::move(accessories), [texts = std::shared_ptr<const StoredTexts>(texts)](
+                                               const Listed& accessory) {
+    return TypeQuantityGrid::Entry{
+        accessory.id, texts->Text(accessory.texts),
+        UnpackTypeQuantities(texts->Text(accessory.texts + 1), kLouvredShutterTypes)};
   });
 }
 

@@ -105,13 +105,23 @@ TEST_F(Database, AnUndecodedRowGivesTheStoredBytesAndReadsAsARecordDoes) {
   database.RunScript("update Items set Name = null where Name = ''");
   std::vector<std::tuple<QByteArray, QString, int, int>> read;
   const QStringList columns = {"Name", "Count", "Memo", "Price"};
+  // Kept as stored, trimmed and whole, they are decoded later as the record reads them.
+  StoredTexts kept;
+  std::vector<std::pair<int, Record>> kept_of;
   database.ForEachUndecoded(Query("Items").Columns(columns), [&](const UndecodedRow& item) {
     read.emplace_back(item.Bytes(1).toByteArray(), item.Text(1), item.Integer(2), item.Integer(0));
     const Record stored = database.Get("Items", item.Integer(0));
     for (int position = 1; position <= columns.size(); ++position) {
       EXPECT_EQ(item.Text(position), stored.Text(columns[position - 1])) << position;
+      kept_of.emplace_back(kept.Keep(item, position), stored);
+      kept.Keep(item, position, /*trimmed=*/false);
     }
   });
+  for (int n = 0; const auto& [number, stored] : kept_of) {
+    const QString column = columns[n++ % columns.size()];
+    EXPECT_EQ(kept.Text(number), stored.Text(column)) << column.toStdString();
+    EXPECT_EQ(kept.Text(number + 1), stored.RawText(column)) << column.toStdString();
+  }
   EXPECT_THAT(read, ElementsAre(std::tuple(QString(" Κάσα").toUtf8(), "Κάσα", 3, row.Id()),
                                 std::tuple(QByteArray(), "", 0, row.Id() + 1)));
 

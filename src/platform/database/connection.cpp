@@ -81,6 +81,26 @@ QString UndecodedRow::Text(int position) const { return statement_.TrimmedText(p
 
 int UndecodedRow::Integer(int position) const { return statement_.ReadInteger(position); }
 
+int StoredTexts::Keep(const UndecodedRow& row, int position, bool trimmed) {
+  QByteArrayView bytes = row.Bytes(position);
+  if (bytes.isEmpty()) {
+    // Null, an empty text or a number, whose text has no blanks around it.
+    bytes_ += row.Text(position).toStdString();
+  } else {
+    // A blank is one byte, and no part of another character's, so the bytes trim as the text.
+    while (trimmed && !bytes.isEmpty() && bytes.front() == ' ') bytes = bytes.sliced(1);
+    while (trimmed && !bytes.isEmpty() && bytes.back() == ' ') bytes.chop(1);
+    bytes_.append(bytes.data(), bytes.size());
+  }
+  ends_.push_back(bytes_.size());
+  return static_cast<int>(ends_.size()) - 1;
+}
+
+QString StoredTexts::Text(int number) const {
+  const size_t start = number == 0 ? 0 : ends_.at(number - 1);
+  return DecodeStored(QByteArrayView(bytes_.data() + start, ends_.at(number) - start));
+}
+
 std::optional<Record> Connection::First(const Query& query) const {
   Statement statement(*OpenSession(), query.SelectSql() + " limit 1", query.Parameters());
   if (!statement.Step()) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <string>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,22 @@ class UndecodedRow {
 
  private:
   const Statement& statement_;
+};
+
+/// Texts of many rows kept in one piece as they are stored, each decoded only when it is asked for:
+/// a long list shows a page of its rows, and decoding all the others would only keep the user
+/// waiting.
+class StoredTexts {
+ public:
+  /// Keeps a column of the row, trimmed as UndecodedRow::Text gives it or whole as Record::RawText
+  /// does, and gives the number by which to ask for it.
+  int Keep(const UndecodedRow& row, int position, bool trimmed = true);
+  /// What that reading would have given.
+  QString Text(int number) const;
+
+ private:
+  std::string bytes_;
+  std::vector<size_t> ends_;  // of each text in bytes_
 };
 
 /// An open database. Every failure is an Error.

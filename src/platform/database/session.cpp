@@ -28,11 +28,7 @@ constexpr char kFileFormat[] =
     "pragma cipher_kdf_algorithm = PBKDF2_HMAC_SHA1;";
 
 QString Decode(const void* utf8, int size) {
-  // A leading U+FEFF is a character of the text, not a byte order mark.
-  const QByteArrayView bytes(static_cast<const char*>(utf8), size);
-  QString text = QString::fromUtf8(bytes);
-  if (bytes.startsWith("\xEF\xBB\xBF")) text.prepend(QChar::ByteOrderMark);
-  return text;
+  return DecodeStored(QByteArrayView(static_cast<const char*>(utf8), size));
 }
 
 /// The order of two UTF-8 texts where that shows without decoding them, as it does for most codes.
@@ -68,6 +64,13 @@ int CollateNoCase(void*, int left_size, const void* left, int right_size, const 
 }
 
 }  // namespace
+
+QString DecodeStored(QByteArrayView utf8) {
+  // A leading U+FEFF is a character of the text, not a byte order mark.
+  QString text = QString::fromUtf8(utf8);
+  if (utf8.startsWith("\xEF\xBB\xBF")) text.prepend(QChar::ByteOrderMark);
+  return text;
+}
 
 Error RecordGone() { return Error("The record no longer exists."); }
 

@@ -16,6 +16,9 @@ struct sqlite3_stmt;
 
 namespace lumivar {
 
+/// A text as it is stored, in UTF-8, as every reading decodes it.
+QString DecodeStored(QByteArrayView utf8);
+
 Error RecordGone();
 /// A file that is no database, is damaged, or has another password: SQLCipher cannot tell which.
 Error NotADatabase(const QString& file);

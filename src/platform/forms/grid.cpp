@@ -197,8 +197,12 @@ class Grid::Cells : public QAbstractTableModel {
 
     const auto found = styles.find({row, index.column()});
     if (role == kIsPlainRole) return found == styles.end() || found->second.picture.isNull();
-    CellStyle style = found == styles.end() ? CellStyle() : found->second;
-    if (!style.back && index.column() < fixed_columns) style.back = colours::kLight3D;
+    // Asked for several times for each cell that is painted, most of which have no style.
+    static const auto* const plain = new CellStyle;  // its picture outlives the application
+    const CellStyle& style = found == styles.end() ? *plain : found->second;
+    if (role == Qt::BackgroundRole && index.column() < fixed_columns && !style.back) {
+      return ToQColor(colours::kLight3D);
+    }
     if (role == Qt::BackgroundRole && style.back) return ToQColor(*style.back);
     if (role == Qt::ForegroundRole && style.fore) return ToQColor(*style.fore);
     if (role == Qt::DecorationRole && !style.picture.isNull()) return style.picture;

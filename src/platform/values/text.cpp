@@ -95,22 +95,23 @@ bool IsControlCharacter(QChar character, bool lines_allowed) {
 }
 
 qsizetype FindControlCharacter(QStringView text, QStringView allowed) {
-  // Every text that is stored passes here, most of them long packed fields without one. Blocks of
-  // code units are tested without a branch, which the compiler widens, and only a block that holds
-  // a candidate is looked at one unit at a time.
+  // Every text that is stored passes here, most of them long packed fields without one. Whole
+  // blocks of code units are tested without a branch, which the compiler widens, and only a block
+  // that holds a candidate, or the end of the text, is looked at one unit at a time.
   constexpr qsizetype kBlock = 16;
   const char16_t* units = text.utf16();
   const qsizetype size = text.size();
-  for (qsizetype start = 0; start < size; start += kBlock) {
-    const qsizetype end = std::min(start + kBlock, size);
-    bool candidate = false;
-    for (qsizetype i = start; i < end; ++i) candidate |= units[i] < 0x20 || units[i] == 0x7F;
-    if (!candidate) continue;
-    for (qsizetype i = start; i < end; ++i) {
-      if (IsControlCharacter(text[i], /*lines_allowed=*/true) && !allowed.contains(text[i])) {
-        return i;
-      }
+  qsizetype start = 0;
+  for (; start + kBlock <= size; start += kBlock) {
+    unsigned candidates = 0;
+    for (qsizetype i = 0; i < kBlock; ++i) {
+      const unsigned code = units[start + i];
+      candidates |= static_cast<unsigned>(code < 0x20) | static_cast<unsigned>(code == 0x7F);
     }
+    if (candidates != 0) break;
+  }
+  for (qsizetype i = start; i < size; ++i) {
+    if (IsControlCharacter(text[i], /*lines_allowed=*/true) && !allowed.contains(text[i])) return i;
   }
   return -1;
 }

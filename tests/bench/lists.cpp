@@ -210,6 +210,11 @@ Times SpecialConstructionSeries() {
     const double time = Time([] { Press(Qt::Key_Up); });
     Require(TextOf("Combo3(1)") == "Σειρά 1" && Entries("List1").size() > kListedProfiles,
             "the candidates of the listed series");
+    // Its first design's window-unit lines, and its settings, which net and shutter it takes.
+    Require(Find<Grid>("MSFlexGrid1(0)").DataRows() == 6 &&
+                Find<CheckBox>("Check1(0)").Value() == 1 &&
+                Find<CheckBox>("Check1(1)").Value() == 1,
+            "the lines and settings of the listed series");
     return time;
   };
   const auto read_profiles = [&] {

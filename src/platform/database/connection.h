@@ -2,9 +2,9 @@
 
 #include <QString>
 #include <functional>
-#include <string>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/database/query.h"
 #include "platform/database/record.h"

@@ -652,6 +652,38 @@ TEST_F(Forms, AComboBoxRefilledIsPaintedAgainOnlyWhereItShowsAnotherEntry) {
   EXPECT_EQ(form.TakeLog(), "");  // silent throughout
 }
 
+// The hidden popup list does not follow every change of the entries, so it must lay out those of
+// the moment when it is shown, and follow them while it is.
+TEST_F(Forms, AComboBoxPopupListsTheEntriesOfTheMomentItIsShown) {
+  ComboBox& combo = form.Combo;
+  const auto rows_shown = [&] {
+    QAbstractItemView& popup = *combo.view();
+    int rows = 0;
+    for (; rows < popup.model()->rowCount(); ++rows) {
+      const QRect place = popup.visualRect(popup.model()->index(rows, 0));
+      if (!place.isValid() || popup.indexAt(place.center()).row() != rows) break;
+    }
+    return rows;
+  };
+  using Entries = std::vector<ComboBox::Entry>;
+  const Entries few = {{"a", 1}, {"b", 2}};
+  Entries many;
+  for (int entry = 0; entry < 12; ++entry) many.push_back({QString::number(entry), entry});
+  for (const Entries& before : {few, many}) {
+    for (const Entries& after : {many, few, Entries()}) {
+      combo.ReplaceItems(before, 0);
+      combo.showPopup();
+      combo.hidePopup();
+      combo.ReplaceItems(after, 0);
+      combo.showPopup();
+      EXPECT_EQ(rows_shown(), std::ssize(after)) << before.size() << " then " << after.size();
+      combo.ReplaceItems(before, 0);
+      EXPECT_EQ(rows_shown(), std::ssize(before)) << "while shown";
+      combo.hidePopup();
+    }
+  }
+}
+
 TEST_F(Forms, AShrinkableLabelTakesTheSpareWidthOfItsRow) {
   struct Titled : Form {
     Titled() : Form("Titled") {

@@ -335,6 +335,26 @@ ComboBox::ComboBox() {
   connect(this, &QComboBox::activated, this, [this] {
     if (!std::exchange(change_reported_, false)) RaiseGuarded(Chosen);
   });
+  // The size policies above have made the popup list already. While it is hidden it need not
+  // hear of every entry added or removed, which would have it start two timers each time: a
+  // screen that fills tens of lists at a click would wait for them. It lays itself out afresh
+  // when it is shown.
+  FollowEntriesInPopup(false);
+}
+
+void ComboBox::FollowEntriesInPopup(bool follow) {
+  QAbstractItemView* popup = view();
+  for (const auto& [signal, slot] :
+       {std::pair(SIGNAL(rowsInserted(QModelIndex, int, int)),
+                  SLOT(rowsInserted(QModelIndex, int, int))),
+        std::pair(SIGNAL(rowsAboutToBeRemoved(QModelIndex, int, int)),
+                  SLOT(rowsAboutToBeRemoved(QModelIndex, int, int)))}) {
+    if (follow) {
+      connect(&entries_, signal, popup, slot, Qt::UniqueConnection);
+    } else {
+      disconnect(&entries_, signal, popup, slot);
+    }
+  }
 }
 
 void ComboBox::Clear() {
@@ -380,8 +400,15 @@ void ComboBox::SetListIndex(int index) {
 void ComboBox::showPopup() {
   constexpr int kRoomForScrollBar = 40;
   constexpr int kWidest = 600;
+  FollowEntriesInPopup(true);
+  view()->doItemsLayout();  // the entries as they are now
   view()->setMinimumWidth(std::min(view()->sizeHintForColumn(0) + kRoomForScrollBar, kWidest));
   QComboBox::showPopup();
+}
+
+void ComboBox::hidePopup() {
+  QComboBox::hidePopup();
+  FollowEntriesInPopup(false);
 }
 
 void ComboBox::paintEvent(QPaintEvent*) {

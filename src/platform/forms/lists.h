@@ -105,12 +105,16 @@ class ComboBox : public ControlOf<QComboBox>, public ListControl {
   int ItemData(int index) const override;
 
   void showPopup() override;
+  void hidePopup() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  /// Whether the popup list hears of each entry added or removed, as it must while it is shown.
+  void FollowEntriesInPopup(bool follow);
+
   ListEntries& entries_ = *new ListEntries(this);  // Qt deletes the combo box's children after it
   bool change_reported_ = false;
 };

@@ -465,20 +465,36 @@ TEST_F(MechanismScreens, AGroupReadsShortTextsOfItsFirstMemberAsTheirDefaults) {
   for (int row = 13; row < 26; ++row) EXPECT_EQ(TextOf(QString("Text6(%1)").arg(row)), "0");
 }
 
-TEST_F(MechanismScreens, AGroupWhoseFirstMemberHasNoPositionKeepsTheOneShown) {
-  SetRow("My_Mixanismoi",
-         MainConnection().First(Query("My_Mixanismoi").Where("onoma = 'Γ first'"))->Id(),
-         {{"thesi", Value()}});
-  const int later = AddRow("My_MixOmades", {{"Etairia", 2}, {"onoma", "Άλλη"}});
-  AddRow("My_Mixanismoi",
-         {{"Etairia", 2}, {"onoma", "Άλλη 1"}, {"Omada", later}, {"SeOmadaAA", 1}, {"thesi", 2}});
+// What a group leaves unstored shows as a new group has it: a position or a sash kept from the
+// group before would be written to every member of this one at its next save.
+TEST_F(MechanismScreens, AGroupWhoseFirstMemberLeavesSettingsUnstoredShowsNothingOfTheGroupBefore) {
+  MainConnection().RunScript(
+      "update My_Mixanismoi set thesi = null, Fyllo2 = null, Vathos15 = null "
+      "where onoma = 'Γ first'; update My_MixOmades set CalcPlatos = null where ID = " +
+      QString::number(group));
+  const int later =
+      AddRow("My_MixOmades", {{"Etairia", 2}, {"onoma", "Άλλη"}, {"CalcPlatos", false}});
+  AddRow("My_Mixanismoi", {{"Etairia", 2},
+                           {"onoma", "Άλλη 1"},
+                           {"Omada", later},
+                           {"SeOmadaAA", 1},
+                           {"thesi", 2},
+                           {"Fyllo2", true},
+                           {"Vathos15", false}});
   OpenHinged();
   Click("Command4");
   EXPECT_TRUE(Find<OptionButton>("Option2(2)").Value());
+  EXPECT_TRUE(Find<OptionButton>("Option1(1)").Value());
+  EXPECT_TRUE(Find<CheckBox>("Check3(1)").Ticked());
   Choose("List1", 0);
   EXPECT_EQ(TextOf("Text7"), "Ομάδα");
-  EXPECT_TRUE(Find<OptionButton>("Option2(2)").Value());
-  EXPECT_FALSE(Find<OptionButton>("Option2(0)").Value());
+  for (int position = 0; position < 4; ++position) {
+    EXPECT_FALSE(Find<OptionButton>(QString("Option2(%1)").arg(position)).Value()) << position;
+  }
+  EXPECT_TRUE(Find<OptionButton>("Option1(0)").Value());
+  EXPECT_FALSE(Find<CheckBox>("Check3(1)").Ticked());
+  EXPECT_FALSE(IsShown("Frame6"));
+  EXPECT_TRUE(Find<CheckBox>("Check1(0)").Ticked());
 }
 
 TEST_F(MechanismScreens, AGroupWithoutAFirstMemberShowsNothingOfTheGroupBefore) {

@@ -170,7 +170,8 @@ void Form21::LoadMechanismGroup() {
   const int id = List1.SelectedData();
   const Record group = MainConnection().Get("My_MixOmades", id);
   Text7.SetText(group.Text("onoma"));
-  if (!group["CalcPlatos"].IsNull()) Option1[group.Flag("CalcPlatos") ? 0 : 1].SetValue(true);
+  // An unstored choice shows the widths, as a new group has them, never the group before's.
+  Option1[group["CalcPlatos"].IsNull() || group.Flag("CalcPlatos") ? 0 : 1].SetValue(true);
   const MemberExtraPieces extra = UnpackMemberExtraPieces(group.RawText("ExtraTem"));
   for (int row = 0; row < kRows; ++row) Text6[row + kRows].SetText(NumberText(extra[row]));
 
@@ -215,11 +216,10 @@ void Form21::LoadMechanismGroup() {
     const GapAxisClasses classes =
         UnpackGapAxisClasses(member ? member->RawText("ProfilKatig") : QString());
     for (int i = 0; i < std::ssize(classes); ++i) Check5[i].SetValue(classes[i]);
-    // Nothing of the group shown before may stay where this one has no first member.
-    if (!member) {
-      ShowSharedSettingsUnset();
-      continue;
-    }
+    // Nothing of the group shown before may stay, where this one has no first member or one
+    // that leaves a setting unstored: a position left shown would be written to every member.
+    ShowSharedSettingsUnset();
+    if (!member) continue;
     const auto flag = [&member](CheckBox& box, const char* column) {
       if (!(*member)[column].IsNull()) box.SetValue(member->Flag(column));
     };
@@ -229,7 +229,7 @@ void Form21::LoadMechanismGroup() {
     flag(Check7[0], "Constant");
     flag(Check1[0], "Vathos15");
     flag(Check1[1], "Vathos75");
-    // A position that is not stored, or not one of the four, leaves the one shown.
+    // A position that is not stored, or not one of the four, leaves none chosen.
     if (const int position = member->Integer("thesi");
         !(*member)["thesi"].IsNull() && Option2.Has(position)) {
       Option2[position].SetValue(true);

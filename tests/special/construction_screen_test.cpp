@@ -319,6 +319,20 @@ TEST_F(SpecialConstructionScreen, KeepsEachDesignsBlockInPlaceAndTheSeriesSettin
   EXPECT_EQ(row.Integer("num1"), 0);
 }
 
+// The bead angle is never shown: one that is none of the four is written back as it was read, not
+// as the series shown before had it.
+TEST_F(SpecialConstructionScreen, ABeadAngleOutOfTheFourIsKeptNotTakenFromTheSeriesBefore) {
+  SetRow("VareosParam", (kCompany - 1) * 40 + 1, {{"num1", 2}});
+  SetRow("VareosParam", (kCompany - 1) * 40 + 3, {{"num1", 7}});
+  Open();
+  Choose("Combo3(1)", 2);
+  Click("Check1(0)");  // saves the third series' row
+  EXPECT_EQ(Settings(3).Integer("num1"), 7);
+  Choose("Combo3(1)", 0);
+  Click("Check1(0)");
+  EXPECT_EQ(Settings(1).Integer("num1"), 2);
+}
+
 TEST_F(SpecialConstructionScreen, ASeriesChosenWhileTheSettingsAreHiddenSavesAndShowsItsOwn) {
   const std::pair<const char*, QString> packed[] = {
       {"AfairYalosis1", "007,5" + QString("000,0").repeated(7)},

@@ -177,8 +177,9 @@ void SpecialSettingsPanel::Load(const Record& row) {
   loaded.accessory_charges = UnpackDesignCharges(row.Text("Ptext3"));
   unshown_ = loaded;
   if (isVisible()) ShowLoaded();
-  const int angle = row.Integer("num1");
-  if (angle >= 0 && angle <= 3) Option4 = angle;
+  // Never shown, so an angle that is none of the four is written back as it was read: keeping
+  // the one before would give this series the angle of the series shown before.
+  Option4 = row.Integer("num1");
 }
 
 void SpecialSettingsPanel::ShowOpeningValues() {

@@ -276,6 +276,15 @@ std::vector<Case> Cases() {
         " where length(YLIKO7) = 106");
     ASSERT_GT(MainConnection().Count(Query("DIAFORA").Where("YLIKO7 like 'Br%'")), 0);
   };
+  // A hook's entries for series of another type, which its editor does not offer, as no box would
+  // write them: out of range, with a blank for a zero, and with a control character.
+  const auto odd_unoffered_hook_entries = [](const QString&) {
+    MainConnection().RunScript(
+        "update PROFIL set seires = '11' || substr(seires, 3), AdData50 = substr(AdData50, 1, 14)"
+        " || '0112345' || '02 12,5' || '01' || char(1) || '1,50' || substr(AdData50, 36)"
+        " where Kodikos = 'K-3241'");
+    ASSERT_EQ(MainConnection().Count(Query("PROFIL").Where("AdData50 like '%0112345%'")), 1);
+  };
   const std::vector<Rewritten> profile_companies = SeriesRecords("ETAIRIES_PROFIL", 40);
   // clang-format off
   std::vector<Case> cases = {
@@ -331,6 +340,7 @@ std::vector<Case> Cases() {
     {"profile-guide", {}, "profile-guide", {}, {"Command1"}, kSortedLinks},
     {"profile-sliding-sash", {}, "profile-sliding-sash", {}, {"Command1"}, kSortedLinks},
     {"profile-hook", {}, "profile-hook", {}, {"Command1"}, kSortedLinks},
+    {"profile-hook-odd-unoffered-entries", odd_unoffered_hook_entries, "profile-hook", {}, {"Command1"}, kSortedLinks},
     {"profile-sliding-stile", {}, "profile-sliding-stile", {}, {"Command1"}, kSortedLinks},
     {"profile-subframe", {}, "profile-subframe", {}, {"Command1"}, kSortedLinks},
     {"profile-heavy-duty", {}, "profile-heavy-duty", {}, {"Command1"}, kSortedLinks},

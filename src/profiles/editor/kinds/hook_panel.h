@@ -24,7 +24,8 @@ class HookPanel : public KindPanel {
   Label& remark_ = Add<Label>("HookRemark", "~The values go to the ticked series, in order.");
 
   std::vector<int> row_series_;
-  /// Of the profile's series that have no row, because they are switched off or of another type.
+  /// Of the profile's series that have no row, because they are switched off or of another type:
+  /// written back as they were read.
   std::vector<HookData::Entry> not_offered_;
 };
 

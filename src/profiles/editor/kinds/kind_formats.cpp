@@ -179,9 +179,12 @@ QString HookData::ValueName(int entry) { return "a (" + NumberText(entry + 1) + 
 
 HookData HookData::Unpack(const QString& packed) {
   HookData data;
-  KindReader reader(packed);
+  constexpr int kEntryLength = static_cast<int>(kSeriesMask.size() + kHookMask.size());
+  SlotReader entries(packed);
   for (Entry& entry : data.entries) {
-    reader.Index(entry.series, 100, kSeriesMask).Number(entry.value, kHookMask);
+    const QString text = entries.Raw(kEntryLength);
+    KindReader(text).Index(entry.series, 100, kSeriesMask).Number(entry.value, kHookMask);
+    if (Len(text) == kEntryLength) entry.as_read = text;
   }
   return data;
 }
@@ -189,8 +192,13 @@ HookData HookData::Unpack(const QString& packed) {
 QString HookData::Pack() const {
   SlotWriter writer;
   for (int row = 0; const Entry& entry : entries) {
-    writer.Number(entry.series, kSeriesMask, "~Seira");
-    WriteHookValue(writer, entry.value, row++);
+    if (entry.as_read.isEmpty()) {
+      writer.Number(entry.series, kSeriesMask, "~Seira");
+      WriteHookValue(writer, entry.value, row);
+    } else {
+      writer.Literal(entry.as_read);
+    }
+    ++row;
   }
   return writer.Literal(Zeros(1)).Packed();
 }

@@ -93,6 +93,9 @@ struct HookData {
   struct Entry {
     int series = 0;    ///< 0 when unused, and until a new profile is saved a second time
     double value = 0;  ///< a negative one is stored without its decimal
+    /// The entry's characters as they stood when read whole, or empty. Packing writes them as
+    /// they stand, so that an entry which no box shows keeps whatever another program stored.
+    QString as_read;
   };
   std::array<Entry, kEntries> entries{};
 

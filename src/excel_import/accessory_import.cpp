@@ -86,29 +86,28 @@ void Form31::WriteNewAccessories() {
   int overwritten = 0;
   Transaction transaction(MainConnection());
   CodeIndex stored = StoredCodes(company, category, SameCode);
-  const Record blank = MainConnection().AddNew("DIAFORA");  // made once: a list has many lines
+  // Most lines of a list are new accessories, stored through one statement.
+  const QStringList columns = {"Eidos", "Kodikos", "Perigrafi", "Timi1", "timi2",
+                               "Timi3", "Store",   "Text1",     "Text2", "Text3",
+                               "Axia",  "NomID",   "EkpID",     "IDProm"};
+  NewRows new_rows(MainConnection(), "DIAFORA", columns);
   for (const PriceLine& line : lines) {
     const QString code = Left(Trim(line.code), kCodeWidth);
+    const QString description = Left(Trim(line.description), kDescriptionWidth);
+    // In the order of the columns: the free values and texts are cleared.
+    const Value values[] = {category, code, description, 0,          0, 0, "",
+                            "",       "",   "",          line.price, 0, 0, company};
     const int found = Check1.Ticked() ? 0 : stored.value(SameCode(code));
-    Record row = found == 0 ? blank : MainConnection().Get("DIAFORA", found);
-    ++(found == 0 ? added_rows : overwritten);
-    row["Eidos"] = static_cast<int>(category);
-    row["Kodikos"] = code;
-    row["Perigrafi"] = Left(Trim(line.description), kDescriptionWidth);
-    row["Timi1"] = 0;
-    row["timi2"] = 0;
-    row["Timi3"] = 0;
-    row["Store"] = "";
-    row["Text1"] = "";
-    row["Text2"] = "";
-    row["Text3"] = "";
-    row["Axia"] = line.price;
-    row["NomID"] = 0;
-    row["EkpID"] = 0;
-    row["IDProm"] = company;
-    const bool added = row.IsNew();
-    row.Update();
-    if (added && !stored.contains(SameCode(code))) stored.insert(SameCode(code), row.Id());
+    if (found == 0) {
+      ++added_rows;
+      const int id = new_rows.Add(values);
+      if (!stored.contains(SameCode(code))) stored.insert(SameCode(code), id);
+    } else {
+      ++overwritten;
+      Record row = MainConnection().Get("DIAFORA", found);
+      for (int i = 0; i < columns.size(); ++i) row[columns[i]] = values[i];
+      row.Update();
+    }
   }
   transaction.Commit();
   Count(Label3[2], added_rows);

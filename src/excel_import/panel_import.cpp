@@ -55,17 +55,17 @@ void Form31::WriteNewPanels() {
 
   const WaitCursor hourglass;
   Transaction transaction(MainConnection());
-  const Record blank = MainConnection().AddNew(kPanelTable);
+  NewRows new_rows(MainConnection(), kPanelTable,
+                   {"Kodikos", "Perirafi", "Etairia", "Eidos", "Perigrafes", "Kodikoi", "Axies11"});
   for (const NewPanel& panel : panels) {
-    Record row = blank;
-    row["Kodikos"] = panel.code;
-    row["Perirafi"] = panel.description;
-    row["Etairia"] = company;
-    row["Eidos"] = panels_->SelectedKind();
-    for (const char* column : {"Perigrafes", "Kodikoi", "Axies11"}) {
-      row[column] = panel.packed.at(column);
-    }
-    row.Update();
+    const Value values[] = {panel.code,
+                            panel.description,
+                            company,
+                            panels_->SelectedKind(),
+                            panel.packed.at("Perigrafes"),
+                            panel.packed.at("Kodikoi"),
+                            panel.packed.at("Axies11")};
+    new_rows.Add(values);
   }
   transaction.Commit();
   Count(panels_added_, static_cast<int>(panels.size()));

@@ -190,6 +190,67 @@ TEST_F(Database, AValueThatDoesNotFitIsRefusedByName) {
   EXPECT_THROW(database.Open(Query("Items").Columns({"Nothing"})), Error);
 }
 
+// An import stores its new rows through one statement; each must hold, byte for byte, what a
+// new record with the same assignments holds, and be refused where the record is.
+TEST_F(Database, NewRowsStoreAndRefuseWhatNewRecordsDo) {
+  const QStringList columns = {"Name", "Memo", "Price", "Count", "Used", "_κ1"};
+  const std::vector<std::vector<Value>> rows = {
+      {"Κάσα😀", QChar(0xFEFF) + QString(" a\r\nb "), "0.8", 2.5, -1, 3},
+      {Value(), Value(), Value(), Value(), Value(), Value()},
+      {"", "", 0, "7", 0, 1.25f},
+      {" ", "  ", 1.25f, 3.5, true, "1,5"},
+      {"ώ", QString(QChar(0xFEFF)), "1.234,5", -0.5, 2, 1e300}};
+  NewRows new_rows(database, "Items", columns);
+  for (const std::vector<Value>& values : rows) {
+    Record record = database.AddNew("Items");
+    for (int i = 0; i < columns.size(); ++i) record[columns[i]] = values[i];
+    record.Update();
+    const int added = new_rows.Add(values);
+    EXPECT_EQ(added, record.Id() + 1);
+    QStringList alike;
+    for (const char* column : {"Name", "Memo", "Price", "Count", "Small", "Used", "\"_Κ1\""}) {
+      alike << QString("typeof(a.%1) = typeof(b.%1) and hex(a.%1) = hex(b.%1)").arg(column);
+    }
+    const QByteArray same_bytes =
+        QString("exists (select 1 from Items a, Items b where a.ID = %1 and b.ID = %2 and %3)")
+            .arg(record.Id())
+            .arg(added)
+            .arg(alike.join(" and "))
+            .toUtf8();
+    EXPECT_EQ(database.Count(Query("Items").Where("ID = ?", added).Where(same_bytes.constData())),
+              1)
+        << record.Text("Name").toStdString();
+  }
+
+  const int stored = database.Count(Query("Items"));
+  const std::pair<const char*, Value> misfits[] = {{"Name", "abcdef"},
+                                                   {"Count", 32768},
+                                                   {"Price", "1,2x"},
+                                                   {"Price", 1e39},
+                                                   {"Price", ""},
+                                                   {"Count", " "},
+                                                   {"Memo", QString("a") + QChar(0)}};
+  for (const auto& [column, value] : misfits) {
+    std::vector<Value> values = {"a", "b", 1, 2, 0, 0};
+    values[columns.indexOf(column)] = value;
+    Record record = database.AddNew("Items");
+    std::string refusal;
+    try {
+      for (int i = 0; i < columns.size(); ++i) record[columns[i]] = values[i];
+    } catch (const Error& error) {
+      refusal = error.what();
+    }
+    EXPECT_THAT(refusal, HasSubstr(column));
+    EXPECT_THAT([&] { new_rows.Add(values); }, ThrowsMessage<Error>(refusal)) << column;
+  }
+  EXPECT_EQ(database.Count(Query("Items")), stored);
+  EXPECT_THAT(
+      [&] {
+        NewRows(database, "Items", {"Name", "Nothing"});
+      },
+      ThrowsMessage<Error>(HasSubstr("Nothing")));
+}
+
 // Typed, an empty text is no number; stored so by another program, it is copied as the 0 that it
 // has always read as.
 TEST_F(Database, ACopyTakesAStoredEmptyTextInANumberColumnAsZero) {

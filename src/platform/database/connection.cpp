@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <stdexcept>
 
 #include "platform/database/session.h"
 #include "platform/values/text.h"
@@ -131,6 +132,34 @@ Record Connection::AddNew(const QString& table) const {
   std::vector<Value>& defaults = defaults_[table];
   if (defaults.size() != layout->Columns().size()) defaults = ReadDefaults(*session_, *layout);
   return Record(session_, layout, defaults, /*is_new=*/true);
+}
+
+NewRows::NewRows(const Connection& connection, const QString& table, const QStringList& columns)
+    : session_(connection.OpenSession()) {
+  Statement no_rows(*session_, "select * from " + QuoteName(table) + " where 0");
+  no_rows.Step();
+  layout_ = no_rows.Layout(table);
+  for (const QString& column : columns) {
+    const int position = layout_->Find(column);
+    if (position < 0) throw Error("The table %1 has no column %2.", {table, column});
+    positions_.push_back(position);
+  }
+  insert_sql_ = layout_->InsertSql(positions_);
+  converted_.reserve(positions_.size());
+}
+
+int NewRows::Add(std::span<const Value> values) {
+  if (values.size() != positions_.size()) {
+    throw std::invalid_argument("a new row needs a value for each of its columns");
+  }
+  converted_.clear();
+  for (size_t i = 0; i < values.size(); ++i) {
+    const TableColumn& column = layout_->Columns()[positions_[i]];
+    converted_.push_back(column.Convert(values[i], column.name));
+  }
+  session_->RequireUsable();
+  Statement(*session_, insert_sql_, converted_).Step();
+  return session_->LastInsertedId();
 }
 
 int Connection::Delete(const Query& query) const {

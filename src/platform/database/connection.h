@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/database/query.h"
@@ -106,10 +107,32 @@ class Connection {
   friend class Transaction;
   friend class ReadTransaction;
   friend class LargerPageCache;
+  friend class NewRows;
   const std::shared_ptr<Session>& OpenSession() const;
 
   std::shared_ptr<Session> session_;
   mutable QHash<QString, std::vector<Value>> defaults_;  // by table
+};
+
+/// New rows of one table, each with a value for the same columns, stored through one statement:
+/// for an import of thousands of lines, where a Record for each would cost more than storing it.
+/// Each value is converted and checked as assigning it to a new Record's field is, and the other
+/// columns take their defaults, as a new Record that never assigned them leaves them.
+class NewRows {
+ public:
+  /// An unknown column is an Error.
+  NewRows(const Connection& connection, const QString& table, const QStringList& columns);
+
+  /// Stores a row with a value for each column, in the order of the columns, and gives its `ID`.
+  /// A value that does not fit is refused, naming its column, and nothing of the row is stored.
+  int Add(std::span<const Value> values);
+
+ private:
+  std::shared_ptr<Session> session_;
+  std::shared_ptr<const RecordLayout> layout_;
+  std::vector<int> positions_;  // of the columns, in their order
+  QString insert_sql_;
+  std::vector<Value> converted_;  // kept, so that a row costs no allocation of its own
 };
 
 /// Whether opening failed because the file is no database, is damaged, or has another password.

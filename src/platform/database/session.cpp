@@ -235,9 +235,10 @@ void Statement::Bind(int place, const Value& value) {
   if (value.IsNull()) {
     session_.Check(sqlite3_bind_null(handle, place));
   } else if (const auto* text = std::get_if<QString>(&held)) {
-    const QByteArray utf8 = text->toUtf8();
+    // Moved as the list grows, the bytes themselves stay where they are until the run ends.
+    const QByteArray& utf8 = texts_.emplace_back(text->toUtf8());
     session_.Check(sqlite3_bind_text(handle, place, utf8.constData(), static_cast<int>(utf8.size()),
-                                     SQLITE_TRANSIENT));
+                                     SQLITE_STATIC));
   } else if (std::holds_alternative<float>(held) || std::holds_alternative<double>(held)) {
     session_.Check(sqlite3_bind_double(handle, place, *value.ToNumber()));
   } else {

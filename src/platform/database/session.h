@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 #include <memory>
 #include <optional>
 #include <span>
@@ -113,6 +115,9 @@ class Statement {
 
   Session& session_;
   std::shared_ptr<Session::Prepared> prepared_;
+  /// The bound texts in UTF-8, kept for the run so that the library reads them where they are
+  /// rather than copying each one: an import binds hundreds of thousands.
+  QVarLengthArray<QByteArray, 16> texts_;
 };
 
 }  // namespace lumivar

@@ -19,16 +19,25 @@ void MaterialGrid::Fill(Query query, const QString& filtered,
   if (listed) columns << filtered;
   SetDataRows({});  // should the reading fail, no rows of another choice are left to act on
 
-  std::vector<QStringList> rows;
-  MainConnection().ForEach(query.Columns(columns), [&](const Record& row) {
-    if (listed && !listed(row.Text(filtered))) return;
-    const auto* price = std::get_if<float>(&row[kPriceColumn].Held());
-    QStringList& cells = rows.emplace_back();
-    cells.reserve(kColumns);
-    cells << Format(row[kIdColumn].ToInteger(), "00000") << FieldText(row[kCodeColumn])
-          << FieldText(row[kDescriptionColumn]) << (price ? Format(*price, "0.00") : QString());
+  // The codes and descriptions are decoded, and the numbers formatted, only for the rows shown.
+  struct Listed {
+    int id;
+    int texts;  // the code's number among the kept texts, and the description's after it
+    std::optional<float> price;
+  };
+  std::vector<Listed> rows;
+  const auto texts = std::make_shared<StoredTexts>();
+  MainConnection().ForEachUndecoded(query.Columns(columns), [&](const UndecodedRow& row) {
+    if (listed && !listed(row.Text(kColumns))) return;
+    rows.push_back(
+        {row.Integer(kIdColumn), texts->Keep(row, kCodeColumn), row.Single(kPriceColumn)});
+    texts->Keep(row, kDescriptionColumn);
   });
-  SetDataRows(std::move(rows));
+  SetDataRows(std::move(rows), [texts =
+                                    std::shared_ptr<const StoredTexts>(texts)](const Listed& row) {
+    return QStringList{Format(row.id, "00000"), texts->Text(row.texts), texts->Text(row.texts + 1),
+                       row.price ? Format(*row.price, "0.00") : QString()};
+  });
   SelectRow(DataRows());
 }
 

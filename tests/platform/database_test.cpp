@@ -130,10 +130,18 @@ TEST_F(Database, AnUndecodedRowGivesTheStoredBytesAndReadsAsARecordDoes) {
                              "'7'", "' 8 '", "'x'", "null", "x'01'"}) {
     database.RunScript(QString("insert into Items (Count) values (%1)").arg(stored));
   }
-  database.ForEachUndecoded(Query("Items").Columns({"Count"}), [&](const UndecodedRow& item) {
-    const Record record = database.Get("Items", item.Integer(0));
-    EXPECT_EQ(item.Integer(1), record.Integer("Count")) << record.Text("Count").toStdString();
-  });
+  for (const char* stored :
+       {"2.5", "-7", "1e39", "'7'", "' 8 '", "'x'", "null", "x'01'", "1e999"}) {
+    database.RunScript(QString("insert into Items (Price) values (%1)").arg(stored));
+  }
+  database.ForEachUndecoded(
+      Query("Items").Columns({"Count", "Price"}), [&](const UndecodedRow& item) {
+        const Record record = database.Get("Items", item.Integer(0));
+        EXPECT_EQ(item.Integer(1), record.Integer("Count")) << record.Text("Count").toStdString();
+        const auto* single = std::get_if<float>(&record["Price"].Held());
+        EXPECT_EQ(item.Single(2), single ? std::optional(*single) : std::nullopt)
+            << record.Text("Price").toStdString();
+      });
 }
 
 // An editor shows a Null text as an empty box; saved unchanged, the row must keep its Null.

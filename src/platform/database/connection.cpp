@@ -82,6 +82,12 @@ QString UndecodedRow::Text(int position) const { return statement_.TrimmedText(p
 
 int UndecodedRow::Integer(int position) const { return statement_.ReadInteger(position); }
 
+std::optional<float> UndecodedRow::Single(int position) const {
+  const Value value = statement_.Read(position, TableColumn::Type::kSingle);
+  const auto* single = std::get_if<float>(&value.Held());
+  return single ? std::optional(*single) : std::nullopt;
+}
+
 int StoredTexts::Keep(const UndecodedRow& row, int position, bool trimmed) {
   QByteArrayView bytes = row.Bytes(position);
   if (bytes.isEmpty()) {

@@ -44,6 +44,9 @@ class UndecodedRow {
   /// As Record's: Null is an empty text or 0, and a text is trimmed.
   QString Text(int position) const;
   int Integer(int position) const;
+  /// As Record's for a FLOAT column: the stored number as a single; none for Null, for a text and
+  /// for a number that a single cannot hold.
+  std::optional<float> Single(int position) const;
 
  private:
   const Statement& statement_;

@@ -97,11 +97,12 @@ void Form31::WriteNewAccessories() {
     // In the order of the columns: the free values and texts are cleared.
     const Value values[] = {category, code, description, 0,          0, 0, "",
                             "",       "",   "",          line.price, 0, 0, company};
-    const int found = Check1.Ticked() ? 0 : stored.value(SameCode(code));
+    const QString key = SameCode(code);
+    const int found = Check1.Ticked() ? 0 : stored.value(key);
     if (found == 0) {
       ++added_rows;
       const int id = new_rows.Add(values);
-      if (!stored.contains(SameCode(code))) stored.insert(SameCode(code), id);
+      if (!stored.contains(key)) stored.insert(key, id);
     } else {
       ++overwritten;
       Record row = MainConnection().Get("DIAFORA", found);

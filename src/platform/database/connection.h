@@ -135,7 +135,7 @@ class NewRows {
   std::shared_ptr<const RecordLayout> layout_;
   std::vector<int> positions_;  // of the columns, in their order
   QString insert_sql_;
-  std::vector<Value> converted_;  // kept, so that a row costs no allocation of its own
+  std::vector<Value> converted_;  // kept from row to row rather than made for each
 };
 
 /// Whether opening failed because the file is no database, is damaged, or has another password.

@@ -324,6 +324,36 @@ TEST_F(Forms, AGridMakesTheTextsOfTheRowsItShowsOrIsAskedFor) {
   EXPECT_EQ(grid.Text(1, 1), "a");
 }
 
+TEST_F(Forms, AListBoxMakesTheTextsOfTheEntriesItShowsOrIsAskedFor) {
+  ListBox& list = form.List;
+  list.Clear();
+  list.AddItem("first", 1);
+  std::vector<int> ids(1000);
+  std::iota(ids.begin(), ids.end(), 100);
+  int made = 0;
+  list.AddItems(ids, [&](int place) {
+    ++made;
+    return "entry " + NumberText(place);
+  });
+  list.show();
+  list.SetListIndex(500);
+  Settle();
+  EXPECT_LT(made, 60);
+  EXPECT_EQ(list.ListCount(), 1001);
+  EXPECT_EQ(list.Text(), "entry 499");
+  EXPECT_EQ(list.List(0), "first");
+  EXPECT_EQ(list.ItemData(1000), 1099);
+  EXPECT_EQ(list.IndexOfData(600), 501);
+  list.SetList(2, "renamed");
+  list.RemoveItem(1);
+  EXPECT_EQ(list.List(1), "renamed");
+  EXPECT_EQ(list.List(2), "entry 2");
+  EXPECT_EQ(list.Text(), "entry 499");
+  list.Clear();
+  list.AddItem("again", 1);
+  EXPECT_EQ(list.List(0), "again");
+}
+
 TEST_F(Forms, AListFilledByACheckBoxIsPaintedOnce) {
   // The check box has the window painted at once when clicked, before the rows' layout is done.
   Paints paints;

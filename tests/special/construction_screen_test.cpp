@@ -112,6 +112,30 @@ TEST_F(SpecialConstructionScreen, ReadsASeriesMaskWithoutItsBlanksAndCountsItsCh
   EXPECT_THAT(Entries("List1"), ElementsAre("K-1 * Κάσα", "K-2", "M-1", "M-3", "P-1 * Πηχάκι"));
 }
 
+TEST_F(SpecialConstructionScreen, ShowsACandidatesDescriptionWithoutItsBlanks) {
+  const std::pair<const char*, QString> profiles[] = {
+      {"D-1", "  Κάσα  με κενά "},
+      {"D-2", "   "},
+      {"D-3", QChar(0xFEFF) + QString("Πρώτο")},  // a character of the text, not a mark
+      {"D-4", " " + QString(QChar(0xFEFF))},
+      {"D-5", "ώ😀"},
+  };
+  for (const auto& [code, description] : profiles) {
+    SetRow("PROFIL", AddProfile(code, "", 1, ""),
+           {{"Perigrafi", description}, {"seires", "1" + QString(39, '0')}});
+  }
+  const int null = AddProfile("D-0", "", 1, "");
+  SetRow("PROFIL", null, {{"seires", "1" + QString(39, '0')}});
+  MainConnection().RunScript(QString("update PROFIL set Perigrafi = null where ID = %1").arg(null));
+  for (const int id : {frame, sash, bead}) SetRow("PROFIL", id, {{"seires", QString(40, '0')}});
+  Open();
+  EXPECT_THAT(Entries("List1"), ElementsAre("D-0", "D-1 * Κάσα  με κενά", "D-2",
+                                            "D-3 * " + QString(QChar(0xFEFF)) + "Πρώτο",
+                                            "D-4 * " + QString(QChar(0xFEFF)), "D-5 * ώ😀"));
+  Choose("List1", 3);
+  EXPECT_EQ(TextOf("List1"), "D-3 * " + QString(QChar(0xFEFF)) + "Πρώτο");
+}
+
 TEST_F(SpecialConstructionScreen, OffersTheCandidatesByCodeWithoutRegardToCaseAndAnAccentLast) {
   // Alike in their first eight letters, so that the whole codes decide; the same code by ID.
   const std::pair<const char*, const char*> profiles[] = {{"ΠΡΟΦΙΛ-0002", ""},

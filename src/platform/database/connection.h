@@ -62,6 +62,10 @@ class StoredTexts {
   int Keep(const UndecodedRow& row, int position, bool trimmed = true);
   /// What that reading would have given.
   QString Text(int number) const;
+  /// Whether that text is empty, without decoding it.
+  bool IsEmpty(int number) const {
+    return ends_.at(number) == (number == 0 ? 0 : ends_[number - 1]);
+  }
 
  private:
   std::string bytes_;

@@ -204,27 +204,51 @@ void ListEntries::Append(std::span<const Entry> entries, bool ticked) {
   beginInsertRows({}, first, first + static_cast<int>(entries.size()) - 1);
   entries_.insert(entries_.end(), entries.begin(), entries.end());
   ticks_.resize(entries_.size(), ticked_ && ticked);
+  made_.resize(entries_.size());
+  endInsertRows();
+}
+
+void ListEntries::Append(std::span<const int> data, TextMaker text_of) {
+  if (data.empty()) return;
+  const int first = rowCount();
+  beginInsertRows({}, first, first + static_cast<int>(data.size()) - 1);
+  const int maker = static_cast<int>(makers_.size());
+  makers_.push_back(std::move(text_of));
+  entries_.reserve(entries_.size() + data.size());
+  made_.reserve(entries_.capacity());
+  for (int number = 0; number < std::ssize(data); ++number) {
+    entries_.push_back({.data = data[number]});
+    made_.push_back({maker, number});
+  }
+  ticks_.resize(entries_.size(), 0);
   endInsertRows();
 }
 
 void ListEntries::Replace(std::span<const Entry> entries) {
   // A reset would have every combo box select and paint again, even where the entry shown stays.
-  const auto same = [](const Entry& one, const Entry& other) {
-    return one.data == other.data && one.icon.cacheKey() == other.icon.cacheKey() &&
-           one.text == other.text;
-  };
-  const int kept =
-      static_cast<int>(std::ranges::mismatch(entries_, entries, same).in1 - entries_.begin());
+  int kept = 0;
+  for (const int shared = static_cast<int>(std::min(entries_.size(), entries.size()));
+       kept < shared; ++kept) {
+    const Entry& one = entries_[kept];
+    const Entry& other = entries[kept];
+    const bool same_text =
+        made_[kept].maker < 0 ? one.text == other.text : Text(kept) == other.text;
+    if (one.data != other.data || one.icon.cacheKey() != other.icon.cacheKey() || !same_text) {
+      break;
+    }
+  }
   if (kept < rowCount()) {
     beginRemoveRows({}, kept, rowCount() - 1);
     entries_.erase(entries_.begin() + kept, entries_.end());
     ticks_.resize(kept);
+    made_.resize(kept);
     endRemoveRows();
   }
   if (kept < std::ssize(entries)) {
     beginInsertRows({}, kept, static_cast<int>(entries.size()) - 1);
     entries_.insert(entries_.end(), entries.begin() + kept, entries.end());
     ticks_.resize(entries_.size(), 0);
+    made_.resize(entries_.size());
     endInsertRows();
   }
 }
@@ -233,7 +257,14 @@ void ListEntries::Clear() {
   beginResetModel();
   entries_.clear();
   ticks_.clear();
+  made_.clear();
+  makers_.clear();
   endResetModel();
+}
+
+QString ListEntries::Text(int row) const {
+  const Made& made = made_[row];
+  return made.maker < 0 ? entries_[row].text : makers_[made.maker](made.number);
 }
 
 int ListEntries::Find(int data) const {
@@ -252,7 +283,7 @@ QVariant ListEntries::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-      return entry.text;
+      return Text(index.row());
     case Qt::UserRole:
       return entry.data;
     case Qt::DecorationRole:
@@ -271,6 +302,7 @@ bool ListEntries::setData(const QModelIndex& index, const QVariant& value, int r
     case Qt::DisplayRole:
     case Qt::EditRole:
       entry.text = value.toString();
+      made_[index.row()] = {};
       break;
     case Qt::UserRole:
       entry.data = value.toInt();
@@ -302,6 +334,7 @@ bool ListEntries::insertRows(int row, int count, const QModelIndex& parent) {
   beginInsertRows({}, row, row + count - 1);
   entries_.insert(entries_.begin() + row, count, Entry());
   ticks_.insert(ticks_.begin() + row, count, 0);
+  made_.insert(made_.begin() + row, count, Made());
   endInsertRows();
   return true;
 }
@@ -311,6 +344,7 @@ bool ListEntries::removeRows(int row, int count, const QModelIndex& parent) {
   beginRemoveRows({}, row, row + count - 1);
   entries_.erase(entries_.begin() + row, entries_.begin() + row + count);
   ticks_.erase(ticks_.begin() + row, ticks_.begin() + row + count);
+  made_.erase(made_.begin() + row, made_.begin() + row + count);
   endRemoveRows();
   return true;
 }
@@ -382,13 +416,13 @@ void ComboBox::ReplaceItems(std::span<const Entry> entries, int index) {
 }
 
 QString ComboBox::List(int index) const {
-  return index >= 0 && index < count() ? entries_.At(index).text : QString();
+  return index >= 0 && index < count() ? entries_.Text(index) : QString();
 }
 
 int ComboBox::IndexOfData(int data) const { return entries_.Find(data); }
 
 int ComboBox::ItemData(int index) const {
-  return index >= 0 && index < count() ? entries_.At(index).data : 0;
+  return index >= 0 && index < count() ? entries_.Data(index) : 0;
 }
 
 void ComboBox::SetListIndex(int index) {
@@ -462,6 +496,10 @@ void ListBox::AddItems(std::span<const Entry> entries) {
   Quietly([&] { entries_.Append(entries); });
 }
 
+void ListBox::AddItems(std::span<const int> data, ListEntries::TextMaker text_of) {
+  Quietly([&] { entries_.Append(data, std::move(text_of)); });
+}
+
 void ListBox::RemoveItem(int index) {
   if (!Names(index)) return;
   Quietly([&] {
@@ -479,16 +517,14 @@ void ListBox::SetListIndex(int index) {
   if (ListIndex() != before) Raise(Click);
 }
 
-QString ListBox::List(int index) const {
-  return Names(index) ? entries_.At(index).text : QString();
-}
+QString ListBox::List(int index) const { return Names(index) ? entries_.Text(index) : QString(); }
 
 void ListBox::SetList(int index, const QString& text) {
   if (Names(index))
     Quietly([&] { entries_.setData(entries_.index(index), text, Qt::DisplayRole); });
 }
 
-int ListBox::ItemData(int index) const { return Names(index) ? entries_.At(index).data : 0; }
+int ListBox::ItemData(int index) const { return Names(index) ? entries_.Data(index) : 0; }
 
 bool ListBox::Ticked(int index) const { return Names(index) && entries_.Ticked(index); }
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QListView>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -49,6 +50,11 @@ class ListEntries final : public QAbstractListModel {
     int data = 0;
     QIcon icon;
   };
+  /// Makes the text of an entry of a long list from its number, when the entry is shown or its
+  /// text is asked for: a list shows a page of its entries, and making the texts of all the others
+  /// would only keep the user waiting. The text is not kept, so the same number must always give
+  /// the same text.
+  using TextMaker = std::function<QString(int number)>;
 
   /// With `ticked`, every entry has a check box, unticked unless it is added ticked.
   explicit ListEntries(QObject* parent, bool ticked = false)
@@ -56,13 +62,17 @@ class ListEntries final : public QAbstractListModel {
 
   /// At the end, announced to the views once for them all.
   void Append(std::span<const Entry> entries, bool ticked = false);
+  /// The same, for entries of these data whose texts `text_of` makes, each from the entry's place
+  /// in `data`.
+  void Append(std::span<const int> data, TextMaker text_of);
   /// In the place of all that there were. The entries at the start that stay as they were are
   /// left in place, ticks and all, and only those after them are announced as removed and
   /// inserted, unticked: a view that shows one of the kept entries has nothing to show again.
   void Replace(std::span<const Entry> entries);
   /// Announced as one change.
   void Clear();
-  const Entry& At(int row) const { return entries_[row]; }
+  QString Text(int row) const;
+  int Data(int row) const { return entries_[row].data; }
   int Find(int data) const;
   bool Ticked(int row) const { return ticks_[row] != 0; }
 
@@ -74,9 +84,17 @@ class ListEntries final : public QAbstractListModel {
   bool removeRows(int row, int count, const QModelIndex& parent) override;
 
  private:
+  /// Of an entry whose text is made: by which of makers_, and from which number.
+  struct Made {
+    int maker = -1;  // none: the entry holds its text
+    int number = 0;
+  };
+
   bool ticked_;
   std::vector<Entry> entries_;
   std::vector<char> ticks_;  // one for each entry; all 0 in a list without check boxes
+  std::vector<Made> made_;   // one for each entry
+  std::vector<TextMaker> makers_;
 };
 
 /// A drop-down list.
@@ -135,6 +153,9 @@ class ListBox : public ScrollingControlOf<QListView>, public ListControl {
   using Entry = ListEntries::Entry;
   /// As AddItem for each, unticked, at once: for a long list.
   void AddItems(std::span<const Entry> entries);
+  /// The same, for a list whose texts take time to make: `text_of` makes each entry's text from
+  /// its place in `data`, when the entry is shown or its text asked for.
+  void AddItems(std::span<const int> data, ListEntries::TextMaker text_of);
   /// Does nothing for an index that names no entry.
   void RemoveItem(int index);
   int ListCount() const override { return entries_.rowCount(); }

@@ -198,12 +198,19 @@ std::vector<BeadEntry> ProfilePanel::FillCandidates() {
   const int company = CompanyId();
   const int series = Series();
   if (company == 0) return beads;
+  // The list's texts, made for the entries that it shows: the code, and " * " and the description
+  // when there is one. The descriptions are kept as stored, the codes decoded for the sorting.
+  struct Texts {
+    std::vector<QString> codes;  // in list order
+    std::vector<int> descriptions;
+    StoredTexts stored;
+  };
+  const auto texts = std::make_shared<Texts>();
   struct Candidate {
-    QString text;  // the code, and " * " and the description when there is one
-    qsizetype code_size;
+    QString code;
+    int description;  // of texts->stored
     int id;
     NoCaseSortKey key;  // of the code, which sorts thousands faster
-    QStringView Code() const { return QStringView(text).first(code_size); }
   };
   std::vector<Candidate> candidates;
   // The company may have thousands of profiles, read in the listing index's order, which needs no
@@ -217,29 +224,33 @@ std::vector<BeadEntry> ProfilePanel::FillCandidates() {
     // By position, as the query names them.
     enum { kId, kCode, kDescription, kSeries, kKind };
     if (!InSeries(profile.Bytes(kSeries), series)) return;
-    const QString code = profile.Text(kCode);
-    const QString description = profile.Text(kDescription);
-    QString text = code;
-    if (!description.isEmpty()) {
-      text.reserve(code.size() + 3 + description.size());
-      text.append(u" * ").append(description);
-    }
+    QString code = profile.Text(kCode);
     const int id = profile.Integer(kId);
-    candidates.push_back({std::move(text), code.size(), id, NoCaseSortKeyOf(code)});
     // Beads of every window system.
     if (profile.Integer(kKind) == hinged_kind::kGlazingBead) beads.push_back({code, id});
+    const NoCaseSortKey key = NoCaseSortKeyOf(code);
+    candidates.push_back({std::move(code), texts->stored.Keep(profile, kDescription), id, key});
   });
   std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
     if (a.key != b.key) return a.key < b.key;
-    const int order = CompareNoCase(a.Code(), b.Code());
+    const int order = CompareNoCase(a.code, b.code);
     return order != 0 ? order < 0 : a.id < b.id;
   });
-  std::vector<ListBox::Entry> entries;
-  entries.reserve(candidates.size());
+  std::vector<int> ids;
+  ids.reserve(candidates.size());
+  texts->codes.reserve(candidates.size());
+  texts->descriptions.reserve(candidates.size());
   for (Candidate& candidate : candidates) {
-    entries.push_back({std::move(candidate.text), candidate.id});
+    ids.push_back(candidate.id);
+    texts->codes.push_back(std::move(candidate.code));
+    texts->descriptions.push_back(candidate.description);
   }
-  List1.AddItems(entries);
+  List1.AddItems(ids, [texts](int place) {
+    const int description = texts->descriptions[place];
+    const QString& code = texts->codes[place];
+    return texts->stored.IsEmpty(description) ? code
+                                              : code + " * " + texts->stored.Text(description);
+  });
   if (List1.ListCount() > 0) List1.SetListIndex(0);
   std::ranges::sort(beads, {}, &BeadEntry::id);
   return beads;

@@ -135,7 +135,7 @@ void Form28::ResetFieldControls() {
           Option(field, index).SetValue(false);
         break;
       case NetFieldKind::kHalfWidth:
-        dynamic_cast<CheckBox&>(FieldControl(field)).SetValue(0);
+        Check(field).SetValue(0);
         break;
     }
   }
@@ -186,7 +186,7 @@ void Form28::ShowField(const NetField& field, const Record& row) {
       break;
     case NetFieldKind::kHalfWidth:
       if (const int code = value.ToInteger(); code >= 0 && code <= 2) {
-        dynamic_cast<CheckBox&>(FieldControl(field)).SetValue(code);
+        Check(field).SetValue(code);
       }
       break;
   }
@@ -238,7 +238,7 @@ void Form28::StoreField(const NetField& field, Record& row) const {
       }
       break;
     case NetFieldKind::kHalfWidth:
-      stored() = dynamic_cast<CheckBox&>(FieldControl(field)).Value();
+      stored() = Check(field).Value();
       break;
   }
 }

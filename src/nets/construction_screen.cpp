@@ -1,6 +1,7 @@
 #include "nets/construction_screen.h"
 
 #include <QPainter>
+#include <typeinfo>
 
 #include "companies/company_tables.h"
 #include "core/packed_text.h"
@@ -76,46 +77,59 @@ Form28::Form28() : Form("Form28", "~Kataskevi kounoupieres") {
 
 void Form28::MakeFieldControls() {
   for (const NetField& field : NetFields()) {
-    std::vector<Control*> controls;
+    FieldControls& controls = field_controls_.emplace_back();
     switch (field.kind) {
       case NetFieldKind::kReference:
       case NetFieldKind::kCornerJoint:
-        controls.push_back(&Add<ComboBox>(field.control));
+        controls.all.push_back(controls.list = &Add<ComboBox>(field.control));
         break;
       case NetFieldKind::kLimit:
       case NetFieldKind::kThreshold:
       case NetFieldKind::kClearance:
-        controls.push_back(&Add<TextBox>(field.control, "0", 10));
+        controls.all.push_back(controls.box = &Add<TextBox>(field.control, "0", 10));
         break;
       case NetFieldKind::kFrameVariant:
       case NetFieldKind::kFixedCorner:
         for (int index = 0; index < OptionCount(field); ++index) {
-          controls.push_back(&Add<OptionButton>(OptionName(field, index)));
+          controls.all.push_back(
+              controls.options.emplace_back(&Add<OptionButton>(OptionName(field, index))));
         }
         break;
       case NetFieldKind::kHalfWidth:
-        controls.push_back(&Add<CheckBox>(field.control, field.caption));
+        controls.all.push_back(controls.check = &Add<CheckBox>(field.control, field.caption));
         break;
     }
-    field_controls_.push_back(std::move(controls));
   }
 }
 
+const Form28::FieldControls& Form28::ControlsOf(const NetField& field) const {
+  return field_controls_.at(&field - NetFields().data());
+}
+
 Control& Form28::FieldControl(const NetField& field, int option) const {
-  return *field_controls_.at(&field - NetFields().data()).at(option);
+  return *ControlsOf(field).all.at(option);
 }
 
-ComboBox& Form28::Combo(const NetField& field) const {
-  return dynamic_cast<ComboBox&>(FieldControl(field));
+namespace {
+
+/// A control of a field of another kind is a fault of the table of fields.
+template <typename Kind>
+Kind& OfKind(Kind* control) {
+  if (control == nullptr) throw std::bad_cast();
+  return *control;
 }
 
-TextBox& Form28::Box(const NetField& field) const {
-  return dynamic_cast<TextBox&>(FieldControl(field));
-}
+}  // namespace
+
+ComboBox& Form28::Combo(const NetField& field) const { return OfKind(ControlsOf(field).list); }
+
+TextBox& Form28::Box(const NetField& field) const { return OfKind(ControlsOf(field).box); }
 
 OptionButton& Form28::Option(const NetField& field, int index) const {
-  return dynamic_cast<OptionButton&>(FieldControl(field, index));
+  return *ControlsOf(field).options.at(index);
 }
+
+CheckBox& Form28::Check(const NetField& field) const { return OfKind(ControlsOf(field).check); }
 
 std::vector<ComboBox*> Form28::CornerLists() const {
   std::vector<ComboBox*> lists;

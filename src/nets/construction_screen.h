@@ -56,6 +56,7 @@ class Form28 : public Form {
   ComboBox& Combo(const NetField& field) const;
   TextBox& Box(const NetField& field) const;
   OptionButton& Option(const NetField& field, int index) const;
+  CheckBox& Check(const NetField& field) const;
   std::vector<ComboBox*> CornerLists() const;
 
   Panel& SSTab2 = Add<Panel>("SSTab2");  // company and series
@@ -76,8 +77,17 @@ class Form28 : public Form {
   XPButton& Command3 = Add<XPButton>("Command3", "OK", icons::kOk);
   XPButton& ReturnB = Add<XPButton>("ReturnB", "~Epistrofi", icons::kReturn);
 
+  /// The controls of a field: all of them, and each by its kind.
+  struct FieldControls {
+    std::vector<Control*> all;
+    ComboBox* list = nullptr;
+    TextBox* box = nullptr;
+    std::vector<OptionButton*> options;
+    CheckBox* check = nullptr;
+  };
+  const FieldControls& ControlsOf(const NetField& field) const;
   /// Parallel to NetFields().
-  std::vector<std::vector<Control*>> field_controls_;
+  std::vector<FieldControls> field_controls_;
   ComboBox::Entry none_;  ///< the first entry of every list
   /// What the lists of each source hold, each with the entry for none first.
   std::map<NetSource, std::vector<ComboBox::Entry>> listed_;

@@ -11,9 +11,6 @@
 namespace lumivar {
 namespace {
 
-/// Each with the entry for none first, as every list of the screen offers them.
-using Candidates = std::map<NetSource, std::vector<ComboBox::Entry>>;
-
 /// Whether a stored `seires` offers the profile in the series, as `substr(seires, series, 1) = '1'`
 /// would say, the flags counted by character: asked in SQL for each profile, it costs more than
 /// reading the profile.
@@ -28,16 +25,24 @@ bool OffersSeries(QByteArrayView stored, int series) {
   return series >= 1 && at != end && *at == '1';
 }
 
+bool IsNumberBox(NetFieldKind kind) {
+  return kind == NetFieldKind::kLimit || kind == NetFieldKind::kThreshold ||
+         kind == NetFieldKind::kClearance;
+}
+
+}  // namespace
+
 /// The company's profiles of the series, of every kind that a field offers, and its meshes and
-/// axles, which serve every series. Each in `ID` order after `none`.
-Candidates LoadCandidates(int company, int series, const ComboBox::Entry& none) {
-  Candidates candidates;
+/// axles, which serve every series.
+Form28::Candidates Form28::LoadCandidates() const {
+  const int company = Combo1[kCompany].SelectedData();
+  const int series = Combo1[kSeries].SelectedData();
+  const auto stored = std::make_shared<StoredTexts>();
+  std::map<NetSource, std::vector<std::pair<int, int>>> found;  // each candidate's ID and code
   // By position, as the queries name them: this runs for every profile of the company.
   enum { kId, kCode, kKind, kSeries };
   const auto add = [&](NetSource source, const UndecodedRow& row) {
-    std::vector<ComboBox::Entry>& entries = candidates[source];
-    if (entries.empty()) entries.push_back(none);
-    entries.push_back({row.Text(kCode), row.Integer(kId)});
+    found[source].emplace_back(row.Integer(kId), stored->Keep(row, kCode));
   };
   // In the order of the listing index, which needs no sorting of the rows; by ID below.
   const Query profiles = Query("PROFIL")
@@ -51,9 +56,7 @@ Candidates LoadCandidates(int company, int series, const ComboBox::Entry& none) 
     if (!OffersSeries(profile.Bytes(kSeries), series)) return;
     add(static_cast<NetSource>(profile.Integer(kKind)), profile);
   });
-  for (auto& [source, entries] : candidates) {
-    std::ranges::sort(entries.begin() + 1, entries.end(), {}, &ComboBox::Entry::data);
-  }
+  for (auto& [source, candidates] : found) std::ranges::sort(candidates);
   // Meshes and axles go to lists of their own, each in ID order: in the order of the index.
   const Query materials = Query("SitesX")
                               .Columns({"Kodikos", "Eidos"})
@@ -64,42 +67,42 @@ Candidates LoadCandidates(int company, int series, const ComboBox::Entry& none) 
   MainConnection().ForEachUndecoded(materials, [&](const UndecodedRow& material) {
     add(material.Integer(kKind) == 1 ? NetSource::kMeshes : NetSource::kAxles, material);
   });
-  return candidates;
+  Candidates lists;
+  for (const auto& [source, candidates] : found) {
+    auto listed = std::make_shared<Listed>(Listed{.none = none_, .ids = {0}, .stored = stored});
+    for (const auto& [id, code] : candidates) {
+      listed->ids.push_back(id);
+      listed->codes.push_back(code);
+    }
+    lists[source] = std::move(listed);
+  }
+  return lists;
 }
 
-bool SameEntries(std::span<const ComboBox::Entry> some, std::span<const ComboBox::Entry> others) {
-  return std::ranges::equal(some, others,
-                            [](const ComboBox::Entry& one, const ComboBox::Entry& other) {
-                              return one.data == other.data && one.text == other.text &&
-                                     one.icon.isNull() == other.icon.isNull();
-                            });
+bool Form28::Listed::operator==(const Listed& other) const {
+  // By the stored codes: the same bytes give the same texts.
+  if (none != other.none || ids != other.ids) return false;
+  for (size_t entry = 0; entry < codes.size(); ++entry) {
+    if (stored->Bytes(codes[entry]) != other.stored->Bytes(other.codes[entry])) return false;
+  }
+  return true;
 }
-
-bool IsNumberBox(NetFieldKind kind) {
-  return kind == NetFieldKind::kLimit || kind == NetFieldKind::kThreshold ||
-         kind == NetFieldKind::kClearance;
-}
-
-}  // namespace
 
 void Form28::FillConstructionChoices() {
-  const ComboBox::Entry& none = none_;
-  Candidates candidates =
-      LoadCandidates(Combo1[kCompany].SelectedData(), Combo1[kSeries].SelectedData(), none);
-  const auto entries_of = [&](const Candidates& lists, NetSource source) {
+  const Candidates candidates = LoadCandidates();
+  const auto only_none = std::make_shared<const Listed>(Listed{.none = none_, .ids = {0}});
+  const auto listed_in = [&](const Candidates& lists, NetSource source) {
     const auto found = lists.find(source);
-    return found != lists.end() ? std::span(found->second) : std::span(&none, 1);
+    return found != lists.end() ? found->second : only_none;
   };
   // The series of a company mostly offer the same profiles. A list that would get what it holds
   // already is left as it is, so that it neither changes nor paints again.
   std::map<NetSource, bool> unchanged;  // compared once for all the lists of a source
   const auto holds_already = [&](NetSource source, const ComboBox& list) {
     const auto [known, first] = unchanged.try_emplace(source);
-    if (first) {
-      known->second = SameEntries(entries_of(candidates, source), entries_of(listed_, source));
-    }
+    if (first) known->second = *listed_in(candidates, source) == *listed_in(listed_, source);
     // One that was never filled holds nothing.
-    return known->second && list.ListCount() == std::ssize(entries_of(listed_, source));
+    return known->second && list.ListCount() == std::ssize(listed_in(listed_, source)->ids);
   };
   for (const NetField& field : NetFields()) {
     if (field.kind != NetFieldKind::kReference) continue;
@@ -107,10 +110,12 @@ void Form28::FillConstructionChoices() {
     if (holds_already(field.source, list)) {
       list.SetListIndex(0);
     } else {
-      list.ReplaceItems(entries_of(candidates, field.source), 0);
+      const std::shared_ptr<const Listed> listed = listed_in(candidates, field.source);
+      list.ReplaceItems(
+          listed->ids, [listed](int entry) { return listed->Text(entry); }, 0);
     }
   }
-  listed_ = std::move(candidates);
+  listed_ = candidates;
 }
 
 /// What every control shows before a row is loaded, and where a field is Null or out of range, so

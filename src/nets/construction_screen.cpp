@@ -267,7 +267,7 @@ Item Form28::SashPage(int type) {
 void Form28::OnLoad() {
   Move(0, 0);
   TranslateForm(*this);
-  none_ = {Translate("Oxi"), 0};  // once, as the captions, though every series choice lists it
+  none_ = Translate("Oxi");  // once, as the captions, though every series choice lists it
   // Several pages have boxes of the same name: a message about one says which page it is on,
   // and for the limits, which of the page's rows.
   for (const NetField& field : NetFields()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -88,9 +89,21 @@ class Form28 : public Form {
   const FieldControls& ControlsOf(const NetField& field) const;
   /// Parallel to NetFields().
   std::vector<FieldControls> field_controls_;
-  ComboBox::Entry none_;  ///< the first entry of every list
-  /// What the lists of each source hold, each with the entry for none first.
-  std::map<NetSource, std::vector<ComboBox::Entry>> listed_;
+  QString none_;  ///< the first entry of every list
+  /// What the lists of one source hold: the entry for none, then the candidates in `ID` order,
+  /// their codes kept as stored and decoded only for the entries that a list shows or is asked
+  /// for: of the hundreds in tens of lists, a list shows one.
+  struct Listed {
+    QString none;
+    std::vector<int> ids;    // of each entry, none's 0 first
+    std::vector<int> codes;  // of each entry after none, in `stored`
+    std::shared_ptr<const StoredTexts> stored;
+    QString Text(int entry) const { return entry == 0 ? none : stored->Text(codes[entry - 1]); }
+    bool operator==(const Listed& other) const;
+  };
+  using Candidates = std::map<NetSource, std::shared_ptr<const Listed>>;
+  Candidates LoadCandidates() const;
+  Candidates listed_;
   std::optional<Record> loaded_;  // the row shown; none when there is none to save to
 };
 

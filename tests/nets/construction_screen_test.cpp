@@ -169,6 +169,22 @@ TEST_F(ConstructionScreen, OffersEachFieldTheCandidatesOfItsSourceAlone) {
   EXPECT_THAT(Entries("Combo2(6)"), ElementsAre("No", "M2-0", "M2-1"));
 }
 
+// The codes as stored, without the blanks around them; a code changed meanwhile shows at the next
+// choice, though the lists offer the same candidates as before.
+TEST_F(ConstructionScreen, ShowsEachCandidatesCodeAsItIsStoredAtEveryChoice) {
+  const std::vector<int>& meshes = candidates_[NetSource::kMeshes];
+  const QString marked = QChar(0xFEFF) + QString("M1-1");  // a character, not a mark
+  SetRow("SitesX", meshes[0], {{"Kodikos", "  Πλέγμα  ένα "}});
+  SetRow("SitesX", meshes[1], {{"Kodikos", marked}});
+  OpenSeries();
+  EXPECT_THAT(Entries("Combo2(7)"), ElementsAre("No", "Πλέγμα  ένα", marked));
+  Choose("Combo2(7)", 2);
+  EXPECT_EQ(TextOf("Combo2(7)"), marked);
+  SetRow("SitesX", meshes[0], {{"Kodikos", "Πλέγμα δύο"}});
+  Choose("Combo1(1)", kSeries - 2);
+  EXPECT_THAT(Entries("Combo2(7)"), ElementsAre("No", "Πλέγμα δύο", marked));
+}
+
 // A letter of two bytes in a mask is one flag.
 TEST_F(ConstructionScreen, CountsTheFlagsOfASeriesMaskByCharacter) {
   AddProfile(1, "FIFTH", "ΑΑΑΑ1");

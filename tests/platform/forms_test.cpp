@@ -354,6 +354,40 @@ TEST_F(Forms, AListBoxMakesTheTextsOfTheEntriesItShowsOrIsAskedFor) {
   EXPECT_EQ(list.List(0), "again");
 }
 
+TEST_F(Forms, AComboBoxRefilledWithMadeTextsKeepsWhatStaysAndMakesTheRest) {
+  ComboBox& combo = form.Combo;
+  combo.Clear();
+  const auto entries = [&] {
+    QStringList texts;
+    for (int index = 0; index < combo.ListCount(); ++index) texts << combo.List(index);
+    return texts;
+  };
+  const auto maker = [](const char* letter, std::vector<int> made_as_a = {}) {
+    return [=](int place) {
+      if (place == 0) return QString("none");
+      return (std::ranges::count(made_as_a, place) ? "a" : letter) + NumberText(place);
+    };
+  };
+  combo.ReplaceItems(std::vector<int>{0, 1, 2, 3}, maker("a"), 2);
+  EXPECT_EQ(combo.Text(), "a2");
+  EXPECT_EQ(combo.IndexOfData(3), 3);
+  // The first two stay, made as before.
+  combo.ReplaceItems(std::vector<int>{0, 1, 5}, maker("b", {1}), 2);
+  EXPECT_THAT(entries(), testing::ElementsAre("none", "a1", "b2"));
+  EXPECT_EQ(combo.ItemData(2), 5);
+  const std::vector<ComboBox::Entry> plain = {{"none", 0}, {"a1", 1}, {"x", 9}};
+  combo.ReplaceItems(plain, 1);
+  EXPECT_THAT(entries(), testing::ElementsAre("none", "a1", "x"));
+  combo.ReplaceItems(std::vector<int>{0, 7}, maker("c"), 1);
+  EXPECT_THAT(entries(), testing::ElementsAre("none", "c1"));
+  EXPECT_EQ(combo.Text(), "c1");
+  combo.ReplaceItems(std::vector<int>{9, 7}, maker("e"), 1);  // none of them stays
+  EXPECT_THAT(entries(), testing::ElementsAre("none", "e1"));
+  EXPECT_EQ(combo.ItemData(0), 9);
+  combo.SetList(1, "renamed");
+  EXPECT_THAT(entries(), testing::ElementsAre("none", "renamed"));
+}
+
 TEST_F(Forms, AListFilledByACheckBoxIsPaintedOnce) {
   // The check box has the window painted at once when clicked, before the rows' layout is done.
   Paints paints;

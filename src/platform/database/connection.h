@@ -62,6 +62,11 @@ class StoredTexts {
   int Keep(const UndecodedRow& row, int position, bool trimmed = true);
   /// What that reading would have given.
   QString Text(int number) const;
+  /// That text's bytes as they are kept.
+  QByteArrayView Bytes(int number) const {
+    const size_t start = number == 0 ? 0 : ends_.at(number - 1);
+    return {bytes_.data() + start, static_cast<qsizetype>(ends_.at(number) - start)};
+  }
   /// Whether that text is empty, without decoding it.
   bool IsEmpty(int number) const {
     return ends_.at(number) == (number == 0 ? 0 : ends_[number - 1]);

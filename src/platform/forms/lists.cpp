@@ -214,36 +214,62 @@ void ListEntries::Append(std::span<const int> data, TextMaker text_of) {
   beginInsertRows({}, first, first + static_cast<int>(data.size()) - 1);
   const int maker = static_cast<int>(makers_.size());
   makers_.push_back(std::move(text_of));
-  entries_.reserve(entries_.size() + data.size());
-  made_.reserve(entries_.capacity());
+  entries_.resize(first + data.size());
+  made_.resize(entries_.size());
   for (int number = 0; number < std::ssize(data); ++number) {
-    entries_.push_back({.data = data[number]});
-    made_.push_back({maker, number});
+    entries_[first + number].data = data[number];
+    made_[first + number] = {maker, number};
   }
   ticks_.resize(entries_.size(), 0);
   endInsertRows();
 }
 
+int ListEntries::Kept(int count, const std::function<bool(int row)>& same) const {
+  int kept = 0;
+  while (kept < std::min(count, rowCount()) && same(kept)) ++kept;
+  return kept;
+}
+
+void ListEntries::RemoveFrom(int row) {
+  if (row >= rowCount()) return;
+  beginRemoveRows({}, row, rowCount() - 1);
+  entries_.erase(entries_.begin() + row, entries_.end());
+  ticks_.resize(row);
+  made_.resize(row);
+  endRemoveRows();
+}
+
+void ListEntries::DropUnusedMakers() {
+  if (makers_.empty()) return;
+  if (makers_.size() == 1) {
+    if (std::ranges::none_of(made_, [](const Made& made) { return made.maker == 0; })) {
+      makers_.clear();
+    }
+    return;
+  }
+  std::vector<int> renumbered(makers_.size(), -1);
+  std::vector<TextMaker> used;
+  for (Made& made : made_) {
+    if (made.maker < 0) continue;
+    int& number = renumbered[made.maker];
+    if (number < 0) {
+      number = static_cast<int>(used.size());
+      used.push_back(std::move(makers_[made.maker]));
+    }
+    made.maker = number;
+  }
+  makers_ = std::move(used);
+}
+
 void ListEntries::Replace(std::span<const Entry> entries) {
   // A reset would have every combo box select and paint again, even where the entry shown stays.
-  int kept = 0;
-  for (const int shared = static_cast<int>(std::min(entries_.size(), entries.size()));
-       kept < shared; ++kept) {
-    const Entry& one = entries_[kept];
-    const Entry& other = entries[kept];
-    const bool same_text =
-        made_[kept].maker < 0 ? one.text == other.text : Text(kept) == other.text;
-    if (one.data != other.data || one.icon.cacheKey() != other.icon.cacheKey() || !same_text) {
-      break;
-    }
-  }
-  if (kept < rowCount()) {
-    beginRemoveRows({}, kept, rowCount() - 1);
-    entries_.erase(entries_.begin() + kept, entries_.end());
-    ticks_.resize(kept);
-    made_.resize(kept);
-    endRemoveRows();
-  }
+  const int kept = Kept(static_cast<int>(entries.size()), [&](int row) {
+    const Entry& one = entries_[row];
+    const Entry& other = entries[row];
+    return one.data == other.data && one.icon.cacheKey() == other.icon.cacheKey() &&
+           (made_[row].maker < 0 ? one.text == other.text : Text(row) == other.text);
+  });
+  RemoveFrom(kept);
   if (kept < std::ssize(entries)) {
     beginInsertRows({}, kept, static_cast<int>(entries.size()) - 1);
     entries_.insert(entries_.end(), entries.begin() + kept, entries.end());
@@ -251,6 +277,29 @@ void ListEntries::Replace(std::span<const Entry> entries) {
     made_.resize(entries_.size());
     endInsertRows();
   }
+  DropUnusedMakers();
+}
+
+void ListEntries::Replace(std::span<const int> data, TextMaker text_of) {
+  const int kept = Kept(static_cast<int>(data.size()), [&](int row) {
+    return entries_[row].data == data[row] && entries_[row].icon.isNull() &&
+           Text(row) == text_of(row);
+  });
+  RemoveFrom(kept);
+  if (kept < std::ssize(data)) {
+    beginInsertRows({}, kept, static_cast<int>(data.size()) - 1);
+    const int maker = static_cast<int>(makers_.size());
+    makers_.push_back(std::move(text_of));
+    entries_.resize(data.size());
+    made_.resize(data.size());
+    for (int number = kept; number < std::ssize(data); ++number) {
+      entries_[number].data = data[number];
+      made_[number] = {maker, number};
+    }
+    ticks_.resize(entries_.size(), 0);
+    endInsertRows();
+  }
+  DropUnusedMakers();
 }
 
 void ListEntries::Clear() {
@@ -412,6 +461,13 @@ void ComboBox::ReplaceItems(std::span<const Entry> entries, int index) {
   Quietly([&] {
     entries_.Replace(entries);
     setCurrentIndex(index);  // also after Qt has selected the first entry of a list that was empty
+  });
+}
+
+void ComboBox::ReplaceItems(std::span<const int> data, ListEntries::TextMaker text_of, int index) {
+  Quietly([&] {
+    entries_.Replace(data, std::move(text_of));
+    setCurrentIndex(index);
   });
 }
 

@@ -69,6 +69,9 @@ class ListEntries final : public QAbstractListModel {
   /// left in place, ticks and all, and only those after them are announced as removed and
   /// inserted, unticked: a view that shows one of the kept entries has nothing to show again.
   void Replace(std::span<const Entry> entries);
+  /// The same, for entries of these data whose texts `text_of` makes, each from the entry's place
+  /// in `data`.
+  void Replace(std::span<const int> data, TextMaker text_of);
   /// Announced as one change.
   void Clear();
   QString Text(int row) const;
@@ -84,6 +87,13 @@ class ListEntries final : public QAbstractListModel {
   bool removeRows(int row, int count, const QModelIndex& parent) override;
 
  private:
+  /// How many entries at the start stay as they are when the list gets these.
+  int Kept(int count, const std::function<bool(int row)>& same) const;
+  /// Removes the entries from `row` on, announced.
+  void RemoveFrom(int row);
+  /// Forgets the makers that no entry needs any longer.
+  void DropUnusedMakers();
+
   /// Of an entry whose text is made: by which of makers_, and from which number.
   struct Made {
     int maker = -1;  // none: the entry holds its text
@@ -114,6 +124,9 @@ class ComboBox : public ControlOf<QComboBox>, public ListControl {
   /// As Clear, AddItems and SetListIndex(`index`), at once and silently. Where the list shows an
   /// entry that stays as it was, in the same place, it goes on showing it and is not painted again.
   void ReplaceItems(std::span<const Entry> entries, int index = -1);
+  /// The same, for entries of these data whose texts `text_of` makes from their places in `data`,
+  /// when they are shown or asked for.
+  void ReplaceItems(std::span<const int> data, ListEntries::TextMaker text_of, int index = -1);
   int IndexOfData(int data) const override;
   int ListCount() const override { return count(); }
   int ListIndex() const override { return currentIndex(); }

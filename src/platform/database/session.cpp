@@ -275,20 +275,23 @@ std::vector<Value> Statement::ReadRow(const RecordLayout& layout) const {
   return values;
 }
 
+// Each column is read through its value: every sqlite3_column_ call looks the column up again, and
+// a list that passes over thousands of rows makes several for each.
+
 QByteArrayView Statement::Bytes(int position) const {
-  sqlite3_stmt* handle = prepared_->handle;
-  const int stored = sqlite3_column_type(handle, position);
+  sqlite3_value* value = sqlite3_column_value(prepared_->handle, position);
+  const int stored = sqlite3_value_type(value);
   if (stored != SQLITE_TEXT && stored != SQLITE_BLOB) return {};
-  const void* bytes = sqlite3_column_blob(handle, position);
-  return {static_cast<const char*>(bytes), sqlite3_column_bytes(handle, position)};
+  const void* bytes = sqlite3_value_blob(value);
+  return {static_cast<const char*>(bytes), sqlite3_value_bytes(value)};
 }
 
 std::optional<QByteArrayView> Statement::StoredText(int position) const {
-  sqlite3_stmt* handle = prepared_->handle;
-  const int stored = sqlite3_column_type(handle, position);
+  sqlite3_value* value = sqlite3_column_value(prepared_->handle, position);
+  const int stored = sqlite3_value_type(value);
   if (stored != SQLITE_TEXT && stored != SQLITE_BLOB) return std::nullopt;
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle, position));
-  QByteArrayView bytes(text, sqlite3_column_bytes(handle, position));
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  QByteArrayView bytes(text, sqlite3_value_bytes(value));
   // A space is one byte, and no part of another character's, so the bytes trim as the text would.
   while (!bytes.isEmpty() && bytes.front() == ' ') bytes = bytes.sliced(1);
   while (!bytes.isEmpty() && bytes.back() == ' ') bytes.chop(1);
@@ -303,9 +306,9 @@ QString Statement::TrimmedText(int position) const {
 }
 
 int Statement::ReadInteger(int position) const {
-  sqlite3_stmt* handle = prepared_->handle;
-  if (sqlite3_column_type(handle, position) == SQLITE_INTEGER) {
-    const sqlite3_int64 whole = sqlite3_column_int64(handle, position);
+  sqlite3_value* value = sqlite3_column_value(prepared_->handle, position);
+  if (sqlite3_value_type(value) == SQLITE_INTEGER) {
+    const sqlite3_int64 whole = sqlite3_value_int64(value);
     using Limits = std::numeric_limits<int>;
     if (whole >= Limits::min() && whole <= Limits::max()) return static_cast<int>(whole);
   }
@@ -313,15 +316,15 @@ int Statement::ReadInteger(int position) const {
 }
 
 Value Statement::Read(int position, TableColumn::Type type) const {
-  sqlite3_stmt* handle = prepared_->handle;
-  const int stored = sqlite3_column_type(handle, position);
+  sqlite3_value* value = sqlite3_column_value(prepared_->handle, position);
+  const int stored = sqlite3_value_type(value);
   if (stored == SQLITE_NULL) return {};
   if (stored == SQLITE_TEXT || stored == SQLITE_BLOB) {
-    const unsigned char* text = sqlite3_column_text(handle, position);
-    return Decode(text, sqlite3_column_bytes(handle, position));
+    const unsigned char* text = sqlite3_value_text(value);
+    return Decode(text, sqlite3_value_bytes(value));
   }
 
-  const double number = sqlite3_column_double(handle, position);
+  const double number = sqlite3_value_double(value);
   if (!std::isfinite(number)) return {};
   if (type == TableColumn::Type::kYesNo) return number != 0;
   if (type == TableColumn::Type::kSingle && std::abs(number) <= std::numeric_limits<float>::max()) {

@@ -4,6 +4,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QVarLengthArray>
 #include <QWheelEvent>
 #include <algorithm>
 #include <list>
@@ -240,25 +241,23 @@ void ListEntries::RemoveFrom(int row) {
 }
 
 void ListEntries::DropUnusedMakers() {
-  if (makers_.empty()) return;
-  if (makers_.size() == 1) {
-    if (std::ranges::none_of(made_, [](const Made& made) { return made.maker == 0; })) {
-      makers_.clear();
-    }
-    return;
+  // A list has few makers at a time, and a refill follows another: those still needed move down in
+  // place, in their order, so that the next refill finds the room.
+  QVarLengthArray<int, 8> place(static_cast<qsizetype>(makers_.size()), -1);
+  for (const Made& made : made_) {
+    if (made.maker >= 0) place[made.maker] = 0;
   }
-  std::vector<int> renumbered(makers_.size(), -1);
-  std::vector<TextMaker> used;
+  int kept = 0;
+  for (int maker = 0; maker < std::ssize(makers_); ++maker) {
+    if (place[maker] < 0) continue;
+    if (kept != maker) makers_[kept] = std::move(makers_[maker]);
+    place[maker] = kept++;
+  }
+  if (kept == std::ssize(makers_)) return;
+  makers_.erase(makers_.begin() + kept, makers_.end());
   for (Made& made : made_) {
-    if (made.maker < 0) continue;
-    int& number = renumbered[made.maker];
-    if (number < 0) {
-      number = static_cast<int>(used.size());
-      used.push_back(std::move(makers_[made.maker]));
-    }
-    made.maker = number;
+    if (made.maker >= 0) made.maker = place[made.maker];
   }
-  makers_ = std::move(used);
 }
 
 void ListEntries::Replace(std::span<const Entry> entries) {

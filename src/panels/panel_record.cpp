@@ -116,18 +116,22 @@ Query PanelListQuery(int company, int kind) {
   return query;
 }
 
-QStringList PanelListRow::Texts() const {
-  return {Format(id, "000"), code, description, Format(thickness, "0.0")};
+PanelList ReadPanelList(int company, int kind) {
+  using namespace panel_column;
+  PanelList list;
+  auto texts = std::make_shared<StoredTexts>();
+  MainConnection().ForEachUndecoded(PanelListQuery(company, kind), [&](const UndecodedRow& panel) {
+    list.rows.push_back({panel.Integer(kId), texts->Keep(panel, kCode),
+                         panel.Read(kThickness, TableColumn::Type::kSingle)});
+    texts->Keep(panel, kDescription);
+  });
+  list.texts = std::move(texts);
+  return list;
 }
 
-std::vector<PanelListRow> ReadPanelRows(int company, int kind) {
-  std::vector<PanelListRow> rows;
-  MainConnection().ForEach(PanelListQuery(company, kind), [&](const Record& panel) {
-    using namespace panel_column;
-    rows.push_back({panel[kId].ToInteger(), FieldText(panel[kCode]), FieldText(panel[kDescription]),
-                    SafeSingle(panel[kThickness])});
-  });
-  return rows;
+QStringList PanelListTexts(const PanelListRow& row, const StoredTexts& texts) {
+  return {Format(row.id, "000"), texts.Text(row.texts), texts.Text(row.texts + 1),
+          Format(SafeSingle(row.thickness), "0.0")};
 }
 
 }  // namespace lumivar

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/database/query.h"
+#include "platform/database/connection.h"
 
 // The panel catalogue's tables: the companies (`ETAIRIES_Panel`) and the panels (`PANEL`), with the
 // packed variant rows that the suite's other programs read.
@@ -89,15 +89,19 @@ enum { kId, kCode, kDescription, kThickness, kCount };
 /// The panels of a company and kind, in `ID` order, with the shown columns only. The index
 /// `PANEL_listing` answers it alone; a column that is added here must be added there.
 Query PanelListQuery(int company, int kind);
-/// A panel as the list shows it.
+/// A panel of the list as it was read.
 struct PanelListRow {
   int id = 0;
-  QString code, description;  ///< trimmed
-  float thickness = 0;
-  /// In the order of panel_column.
-  QStringList Texts() const;
+  int texts = 0;    ///< the number of its code among the list's kept texts; its description's next
+  Value thickness;  ///< as the record holds it
 };
-/// The list's rows for them.
-std::vector<PanelListRow> ReadPanelRows(int company, int kind);
+/// The list's rows for them, their texts kept undecoded: a list shows a page of its rows.
+struct PanelList {
+  std::vector<PanelListRow> rows;
+  std::shared_ptr<const StoredTexts> texts = std::make_shared<StoredTexts>();
+};
+PanelList ReadPanelList(int company, int kind);
+/// What the list shows of a row, in the order of panel_column.
+QStringList PanelListTexts(const PanelListRow& row, const StoredTexts& texts);
 
 }  // namespace lumivar

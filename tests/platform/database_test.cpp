@@ -125,23 +125,35 @@ TEST_F(Database, AnUndecodedRowGivesTheStoredBytesAndReadsAsARecordDoes) {
   EXPECT_THAT(read, ElementsAre(std::tuple(QString(" Κάσα").toUtf8(), "Κάσα", 3, row.Id()),
                                 std::tuple(QByteArray(), "", 0, row.Id() + 1)));
 
+  // Whatever another program stored, in a column of any type.
   database.Delete(Query("Items"));
+  const QStringList typed = {"Count", "Name", "Price", "Used", "_Κ1"};
   for (const char* stored : {"2147483647", "-2147483648", "3000000000", "-3000000000", "2.5", "3.5",
-                             "'7'", "' 8 '", "'x'", "null", "x'01'"}) {
+                             "0.1", "1e300", "'7'", "' 8 '", "' Κάσα '", "'x'", "null", "x'01'"}) {
     database.RunScript(QString("insert into Items (Count) values (%1)").arg(stored));
+  }
+  for (int column = 1; column < typed.size(); ++column) {
+    database.RunScript(QString("update Items set %1 = Count").arg(typed[column]));
   }
   for (const char* stored :
        {"2.5", "-7", "1e39", "'7'", "' 8 '", "'x'", "null", "x'01'", "1e999"}) {
     database.RunScript(QString("insert into Items (Price) values (%1)").arg(stored));
   }
-  database.ForEachUndecoded(
-      Query("Items").Columns({"Count", "Price"}), [&](const UndecodedRow& item) {
-        const Record record = database.Get("Items", item.Integer(0));
-        EXPECT_EQ(item.Integer(1), record.Integer("Count")) << record.Text("Count").toStdString();
-        const auto* single = std::get_if<float>(&record["Price"].Held());
-        EXPECT_EQ(item.Single(2), single ? std::optional(*single) : std::nullopt)
-            << record.Text("Price").toStdString();
-      });
+  const Query query = Query("Items").Columns(typed);
+  const Recordset records = database.Open(query);
+  auto record = records.begin();
+  database.ForEachUndecoded(query, [&](const UndecodedRow& item) {
+    EXPECT_EQ(item.Integer(1), record->Integer("Count")) << record->Text("Count").toStdString();
+    const auto* single = std::get_if<float>(&(*record)["Price"].Held());
+    EXPECT_EQ(item.Single(3), single ? std::optional(*single) : std::nullopt)
+        << record->Text("Price").toStdString();
+    for (int position = 0; position <= typed.size(); ++position) {
+      EXPECT_EQ(item.Read(position, record->ColumnAt(position).type), (*record)[position])
+          << position << ' ' << record->Text("Count").toStdString();
+    }
+    ++record;
+  });
+  EXPECT_EQ(record, records.end());
 }
 
 // An editor shows a Null text as an empty box; saved unchanged, the row must keep its Null.

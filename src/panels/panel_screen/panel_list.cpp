@@ -85,14 +85,16 @@ void Form14::ChooseCompany() {
 }
 
 void Form14::ListPanels() {
-  std::vector<PanelListRow> rows;
+  PanelList list;
   try {
-    rows = ReadPanelRows(SelectedCompanyId(), SelectedKind());
+    list = ReadPanelList(SelectedCompanyId(), SelectedKind());
   } catch (const Error&) {
     MSFlexGrid1.SetDataRows({});  // rows of another choice must not outlast a failed read
     throw;
   }
-  MSFlexGrid1.SetDataRows(std::move(rows), &PanelListRow::Texts);
+  MSFlexGrid1.SetDataRows(std::move(list.rows), [texts = list.texts](const PanelListRow& row) {
+    return PanelListTexts(row, *texts);
+  });
   MSFlexGrid1.SelectRow(MSFlexGrid1.DataRows());
 }
 

@@ -88,6 +88,10 @@ std::optional<float> UndecodedRow::Single(int position) const {
   return single ? std::optional(*single) : std::nullopt;
 }
 
+Value UndecodedRow::Read(int position, TableColumn::Type type) const {
+  return statement_.Read(position, type);
+}
+
 int StoredTexts::Keep(const UndecodedRow& row, int position, bool trimmed) {
   QByteArrayView bytes = row.Bytes(position);
   if (bytes.isEmpty()) {

@@ -47,6 +47,8 @@ class UndecodedRow {
   /// As Record's for a FLOAT column: the stored number as a single; none for Null, for a text and
   /// for a number that a single cannot hold.
   std::optional<float> Single(int position) const;
+  /// What a record holds for a column of that type.
+  Value Read(int position, TableColumn::Type type) const;
 
  private:
   const Statement& statement_;

@@ -140,26 +140,32 @@ void Form22::LoadSpecialList() {
           .Columns(columns)
           .Where("EtairiaMix = ? and EtairiaPRO = ?", Combo1.SelectedData(), Combo2.SelectedData())
           .OrderBy("onoma");
+  // The names and codes are decoded, and the prices written, only for the rows that are shown.
   struct Listed {
     int id, group, member, pieces;
-    QString name, code;
-    float price;
+    int texts;  // the name's number among the kept texts, and the code's after it
+    Value price;
   };
-  enum { kId, kName, kCode, kPrice, kGroup, kMember };
+  enum { kId, kName, kCode, kPrice, kGroup, kMember, kNarrowing };
+  const int pieces_at = kNarrowing;
+  const int series_at = all_categories ? kNarrowing : kNarrowing + 1;
   std::vector<Listed> rows;
   std::vector<Grid::CellStyle> names;
+  const auto texts = std::make_shared<StoredTexts>();
   bool any = false;
-  MainConnection().ForEach(query, [&](const Record& special) {
+  MainConnection().ForEachUndecoded(query, [&](const UndecodedRow& special) {
     any = true;
     int pieces = 1;
-    if (!all_categories) pieces = UnpackCategoryPieces(special.Text("Temaxia"))[category];
+    if (!all_categories) pieces = UnpackCategoryPieces(special.Text(pieces_at))[category];
     // A short mask lists the record: only a "0" hides it.
-    if (series > 0 && Mid(special.RawText("SeiraProf"), series, 1) == "0") pieces = 0;
+    const auto mask = [&] { return special.Read(series_at, TableColumn::Type::kText).ToText(); };
+    if (series > 0 && Mid(mask(), series, 1) == "0") pieces = 0;
     if (pieces <= 0) return;
-    const int group = special[kGroup].ToInteger();
-    const int member = special[kMember].ToInteger();
-    rows.push_back({special[kId].ToInteger(), group, member, pieces, Trim(special[kName].ToText()),
-                    Trim(special[kCode].ToText()), SafeSingle(special[kPrice])});
+    const int group = special.Integer(kGroup);
+    const int member = special.Integer(kMember);
+    rows.push_back({special.Integer(kId), group, member, pieces, texts->Keep(special, kName),
+                    special.Read(kPrice, TableColumn::Type::kSingle)});
+    texts->Keep(special, kCode);
     names.push_back(
         {.fore = group == 0 ? kPlainName : kGroupedName, .bold = group != 0 && member == 1});
   });
@@ -168,16 +174,18 @@ void Form22::LoadSpecialList() {
   if (any && pieces_hidden != all_categories) {
     MSFlexGrid1.SetColWidth(kPiecesColumn, all_categories ? 1 : MechanismGrid::kPiecesWidth);
   }
-  MSFlexGrid1.SetDataRows(std::move(rows), [all_categories](const Listed& special) {
-    return QStringList{Format(special.id, "00000"),
-                       special.name,
-                       special.code,
-                       NumberText(special.price),
-                       NumberText(special.group),
-                       NumberText(special.member),
-                       all_categories ? QString() : NumberText(special.pieces),
-                       QString()};
-  });
+  MSFlexGrid1.SetDataRows(
+      std::move(rows),
+      [all_categories, texts = std::shared_ptr<const StoredTexts>(texts)](const Listed& special) {
+        return QStringList{Format(special.id, "00000"),
+                           texts->Text(special.texts),
+                           texts->Text(special.texts + 1),
+                           NumberText(SafeSingle(special.price)),
+                           NumberText(special.group),
+                           NumberText(special.member),
+                           all_categories ? QString() : NumberText(special.pieces),
+                           QString()};
+      });
   for (int row = 0; row < std::ssize(names); ++row) {
     MSFlexGrid1.SetStyle(row + 1, kNameColumn, names[row]);
   }

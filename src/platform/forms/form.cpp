@@ -136,14 +136,18 @@ bool Form::eventFilter(QObject* host, QEvent* event) {
   return false;
 }
 
-void Form::paintEvent(QPaintEvent*) {
+void Form::paintEvent(QPaintEvent* event) {
   const QMargins border = Border();
   if (border.isNull()) return;
   QPainter painter(this);
   const QColor edge = ToQColor(isEnabled() ? colours::kNavy : colours::kButtonShadow);
   painter.setPen(edge);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  painter.fillRect(0, 0, width(), border.top(), edge);
+  const QRect title(0, 0, width(), border.top());
+  painter.fillRect(title, edge);
+  // Laying the caption out takes longer than the rest, and a control that changes below the title
+  // has the form painted only around itself.
+  if (!event->region().intersects(title)) return;
 
   constexpr int kTitleIndent = 10;
   QFont bold = font();

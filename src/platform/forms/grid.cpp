@@ -14,21 +14,195 @@
 namespace lumivar {
 namespace {
 
-/// Marks, in the model, the cells that have no picture, which CellPainter paints itself.
-constexpr int kIsPlainRole = Qt::UserRole;
+/// The heading, which can also show a picture in the middle of a cell, as the trade's pictograms
+/// stand over the columns of their quantities.
+class Heading : public QHeaderView {
+ public:
+  Heading(QWidget* parent, std::function<QPixmap(int column)> picture)
+      : QHeaderView(Qt::Horizontal, parent), picture_(std::move(picture)) {}
+
+ protected:
+  // The heading shows neither the selection nor the current cell, yet Qt would paint it afresh
+  // whenever either moves, as it does each time that a list is filled.
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
+    if (highlightSections()) QHeaderView::selectionChanged(selected, deselected);
+  }
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+    if (highlightSections()) QHeaderView::currentChanged(current, previous);
+  }
+
+  void paintSection(QPainter* painter, const QRect& rect, int column) const override {
+    QHeaderView::paintSection(painter, rect, column);
+    const QPixmap picture = picture_(column);
+    if (picture.isNull()) return;
+    const QSize size = picture.deviceIndependentSize().toSize();
+    painter->save();
+    painter->setClipRect(rect);  // the section's painting leaves a clip of its own behind
+    painter->drawPixmap(
+        QStyle::alignedRect(layoutDirection(), Qt::AlignCenter,
+                            size.scaled(rect.size().boundedTo(size), Qt::KeepAspectRatio), rect),
+        picture);
+    painter->restore();
+  }
+
+ private:
+  std::function<QPixmap(int column)> picture_;
+};
+
+/// The grid that has filled the bands of its alternate rows itself, row by row, while it paints.
+const QWidget* grid_with_bands = nullptr;
+
+/// The application's style, but for the band under each cell, which it would otherwise compute its
+/// colours for, cell by cell, longer than it takes to paint the cell's text. Shared by every grid.
+class BandStyle : public QProxyStyle {
+ public:
+  static BandStyle& Shared() {
+    static auto* const shared = new BandStyle;  // lives as long as the widgets that use it
+    return *shared;
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+    if (element != PE_PanelItemViewRow || !cell) {
+      return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    // As the common style draws it.
+    QPalette::ColorGroup group = (widget ? widget->isEnabled() : cell->state & State_Enabled)
+                                     ? QPalette::Normal
+                                     : QPalette::Disabled;
+    if (group == QPalette::Normal && !(cell->state & State_Active)) group = QPalette::Inactive;
+    if (cell->state & State_Selected &&
+        styleHint(SH_ItemView_ShowDecorationSelected, option, widget)) {
+      painter->fillRect(cell->rect, cell->palette.brush(group, QPalette::Highlight));
+    } else if (cell->features & QStyleOptionViewItem::Alternate && widget != grid_with_bands) {
+      painter->fillRect(cell->rect, cell->palette.brush(group, QPalette::AlternateBase));
+    }
+  }
+};
+
+}  // namespace
+
+/// The texts. The fixed rows are shown as the view's header, the others as its rows.
+class Grid::Cells : public QAbstractTableModel {
+ public:
+  Cells(Grid& grid, int columns, int fixed_rows, int fixed_columns)
+      : QAbstractTableModel(&grid),
+        fixed_rows(fixed_rows),
+        fixed_columns(fixed_columns),
+        rows(fixed_rows),
+        alignments(columns, Qt::AlignLeft) {}
+
+  int rowCount(const QModelIndex& = {}) const override {
+    return static_cast<int>(rows.size()) - fixed_rows;
+  }
+  int columnCount(const QModelIndex& = {}) const override {
+    return static_cast<int>(alignments.size());
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const int row = index.row() + fixed_rows;
+    if (role == Qt::DisplayRole) return TextAt(row, index.column());
+    if (role == Qt::TextAlignmentRole) return AlignmentOf(index.column()).toInt();
+
+    // Asked for several times for each cell that Qt paints, most of which have no style.
+    const CellStyle* style = StyleAt(row, index.column());
+    if (role == Qt::BackgroundRole) {
+      const std::optional<QColor> back = BackOf(index.column(), style);
+      return back ? QVariant(*back) : QVariant();
+    }
+    if (!style) return {};
+    if (role == Qt::ForegroundRole && style->fore) return ToQColor(*style->fore);
+    if (role == Qt::DecorationRole && !style->picture.isNull()) return style->picture;
+    if (role == Qt::FontRole && style->bold) {
+      QFont bold;
+      bold.setBold(true);
+      return bold;
+    }
+    return {};
+  }
+
+  /// The look of a cell, as data gives it; null for a cell without a style of its own.
+  const CellStyle* StyleAt(int row, int column) const {
+    const auto found = styles.find({row, column});
+    return found == styles.end() ? nullptr : &found->second;
+  }
+  std::optional<QColor> BackOf(int column, const CellStyle* style) const {
+    if (style && style->back) return ToQColor(*style->back);
+    if (column < fixed_columns) return ToQColor(colours::kLight3D);
+    return std::nullopt;
+  }
+  const QString& TextAt(int row, int column) const {
+    static const auto* const none = new QString;
+    const QStringList& texts = Row(row);
+    return column < texts.size() ? texts[column] : *none;
+  }
+  Qt::Alignment AlignmentOf(int column) const { return alignments[column] | Qt::AlignVCenter; }
+
+  QVariant headerData(int column, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal) return {};
+    if (role == Qt::TextAlignmentRole) return AlignmentOf(column).toInt();
+    if (role != Qt::DisplayRole) return {};
+    QStringList lines;
+    for (int row = 0; row < fixed_rows; ++row) lines << rows[row].value(column);
+    return lines.join('\n');
+  }
+
+  void Resize(int count) {
+    const int before = rowCount();
+    if (count > before) {
+      beginInsertRows({}, before, count - 1);
+      rows.resize(fixed_rows + count);
+      endInsertRows();
+    } else if (count < before) {
+      beginRemoveRows({}, count, before - 1);
+      rows.resize(fixed_rows + count);
+      if (std::ssize(unmade) > count) unmade.resize(count);
+      styles.erase(styles.lower_bound({fixed_rows + count, 0}), styles.end());
+      endRemoveRows();
+    }
+  }
+
+  bool Has(int row, int column) const {
+    return row >= 0 && row < std::ssize(rows) && column >= 0 && column < columnCount();
+  }
+
+  /// The texts of a row, made now if they were left to be made when first needed.
+  QStringList& Row(int row) const {
+    QStringList& texts = rows[row];
+    const int index = row - fixed_rows;
+    if (index >= 0 && index < std::ssize(unmade) && unmade[index]) {
+      unmade[index] = false;
+      texts = make_row(index);
+    }
+    return texts;
+  }
+
+  const int fixed_rows;
+  const int fixed_columns;
+  mutable std::vector<QStringList> rows;  // a row may be shorter than the grid is wide
+  /// Of the data rows, those whose texts make_row has not given yet.
+  mutable std::vector<bool> unmade;
+  RowTexts make_row;
+  std::vector<Qt::Alignment> alignments;
+  std::map<std::pair<int, int>, CellStyle> styles;
+};
 
 /// Painting a page of cells takes Qt longer than we take to read a thousand rows, since it lays out
 /// each text twice. This paints the cell that has no picture alike in one go, its colours and bold
 /// text included, and leaves every other to Qt.
-class CellPainter : public QStyledItemDelegate {
+class Grid::CellPainter : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  CellPainter(Grid& grid, const Cells& cells) : QStyledItemDelegate(&grid), cells_(cells) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& cell,
              const QModelIndex& index) const override {
     const bool highlighted = cell.state & (QStyle::State_Selected | QStyle::State_HasFocus);
-    if (!index.data(kIsPlainRole).toBool() ||
-        !(highlighted ? PaintSelected(*painter, cell, index) : PaintPlain(*painter, cell, index))) {
+    const int row = index.row() + cells_.fixed_rows;
+    const CellStyle* style = cells_.StyleAt(row, index.column());
+    if ((style && !style->picture.isNull()) ||
+        !(highlighted ? PaintSelected(*painter, cell, index)
+                      : PaintPlain(*painter, cell, row, index.column(), style))) {
       QStyledItemDelegate::paint(painter, cell, index);
     }
   }
@@ -75,195 +249,42 @@ class CellPainter : public QStyledItemDelegate {
     return true;
   }
 
-  /// False, with nothing painted, for a text that does not fit on one line.
-  bool PaintPlain(QPainter& painter, const QStyleOptionViewItem& cell,
-                  const QModelIndex& index) const {
-    // As QStyledItemDelegate reads the cell's own look.
-    const QVariant own_font = index.data(Qt::FontRole);
-    const QFont font =
-        own_font.isValid() ? qvariant_cast<QFont>(own_font).resolve(cell.font) : cell.font;
-    const QVariant own_fore = index.data(Qt::ForegroundRole);
-    const QColor fore = own_fore.isValid() ? qvariant_cast<QBrush>(own_fore).color()
-                                           : cell.palette.color(QPalette::Text);
-    const QVariant back = index.data(Qt::BackgroundRole);
+  /// False, with nothing painted, for a text that does not fit on one line. Reads the cell's look
+  /// as QStyledItemDelegate reads it from Cells::data, but without asking for each of its roles.
+  bool PaintPlain(QPainter& painter, const QStyleOptionViewItem& cell, int row, int column,
+                  const CellStyle* style) const {
+    QFont font = cell.font;
+    if (style && style->bold) {
+      QFont bold;
+      bold.setBold(true);
+      font = bold.resolve(cell.font);
+    }
+    const QColor fore =
+        style && style->fore ? ToQColor(*style->fore) : cell.palette.color(QPalette::Text);
+    const std::optional<QColor> back = cells_.BackOf(column, style);
 
-    const QString text = index.data().toString();
+    const QString& text = cells_.TextAt(row, column);
     QTextLine line;
     const int margin = cell.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
     const QRect room = cell.rect.adjusted(margin, 0, -margin, 0);
-    const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
+    const Qt::Alignment alignment = cells_.AlignmentOf(column);
     if (!text.isEmpty()) {
       line = texts_.Fitting(text, font, alignment, room);
       if (!line.isValid()) return false;
     }
 
-    if (back.isValid()) painter.fillRect(cell.rect, qvariant_cast<QBrush>(back));
+    if (back) painter.fillRect(cell.rect, QBrush(*back));
     if (text.isEmpty()) return true;
-    painter.setPen(fore);
+    // The pen that setPen(fore) would make, without making one for each cell.
+    if (pen_.color() != fore) pen_.setColor(fore);
+    painter.setPen(pen_);
     ItemTexts::Draw(painter, line, cell.direction, alignment, room);
     return true;
   }
 
+  const Cells& cells_;
+  mutable QPen pen_;
   ItemTexts texts_{600};  // a few pages
-};
-
-/// The heading, which can also show a picture in the middle of a cell, as the trade's pictograms
-/// stand over the columns of their quantities.
-class Heading : public QHeaderView {
- public:
-  Heading(QWidget* parent, std::function<QPixmap(int column)> picture)
-      : QHeaderView(Qt::Horizontal, parent), picture_(std::move(picture)) {}
-
- protected:
-  // The heading shows neither the selection nor the current cell, yet Qt would paint it afresh
-  // whenever either moves, as it does each time that a list is filled.
-  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
-    if (highlightSections()) QHeaderView::selectionChanged(selected, deselected);
-  }
-  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
-    if (highlightSections()) QHeaderView::currentChanged(current, previous);
-  }
-
-  void paintSection(QPainter* painter, const QRect& rect, int column) const override {
-    QHeaderView::paintSection(painter, rect, column);
-    const QPixmap picture = picture_(column);
-    if (picture.isNull()) return;
-    const QSize size = picture.deviceIndependentSize().toSize();
-    painter->save();
-    painter->setClipRect(rect);  // the section's painting leaves a clip of its own behind
-    painter->drawPixmap(
-        QStyle::alignedRect(layoutDirection(), Qt::AlignCenter,
-                            size.scaled(rect.size().boundedTo(size), Qt::KeepAspectRatio), rect),
-        picture);
-    painter->restore();
-  }
-
- private:
-  std::function<QPixmap(int column)> picture_;
-};
-
-/// The application's style, but for the band under each cell, which it would otherwise compute its
-/// colours for, cell by cell, longer than it takes to paint the cell's text. Shared by every grid.
-class BandStyle : public QProxyStyle {
- public:
-  static BandStyle& Shared() {
-    static auto* const shared = new BandStyle;  // lives as long as the widgets that use it
-    return *shared;
-  }
-
-  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override {
-    const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
-    if (element != PE_PanelItemViewRow || !cell) {
-      return QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-    // As the common style draws it.
-    QPalette::ColorGroup group = (widget ? widget->isEnabled() : cell->state & State_Enabled)
-                                     ? QPalette::Normal
-                                     : QPalette::Disabled;
-    if (group == QPalette::Normal && !(cell->state & State_Active)) group = QPalette::Inactive;
-    if (cell->state & State_Selected &&
-        styleHint(SH_ItemView_ShowDecorationSelected, option, widget)) {
-      painter->fillRect(cell->rect, cell->palette.brush(group, QPalette::Highlight));
-    } else if (cell->features & QStyleOptionViewItem::Alternate) {
-      painter->fillRect(cell->rect, cell->palette.brush(group, QPalette::AlternateBase));
-    }
-  }
-};
-
-}  // namespace
-
-/// The texts. The fixed rows are shown as the view's header, the others as its rows.
-class Grid::Cells : public QAbstractTableModel {
- public:
-  Cells(Grid& grid, int columns, int fixed_rows, int fixed_columns)
-      : QAbstractTableModel(&grid),
-        fixed_rows(fixed_rows),
-        fixed_columns(fixed_columns),
-        rows(fixed_rows),
-        alignments(columns, Qt::AlignLeft) {}
-
-  int rowCount(const QModelIndex& = {}) const override {
-    return static_cast<int>(rows.size()) - fixed_rows;
-  }
-  int columnCount(const QModelIndex& = {}) const override {
-    return static_cast<int>(alignments.size());
-  }
-
-  QVariant data(const QModelIndex& index, int role) const override {
-    const int row = index.row() + fixed_rows;
-    if (role == Qt::DisplayRole) return Row(row).value(index.column());
-    if (role == Qt::TextAlignmentRole) return Alignment(index.column());
-
-    const auto found = styles.find({row, index.column()});
-    if (role == kIsPlainRole) return found == styles.end() || found->second.picture.isNull();
-    // Asked for several times for each cell that is painted, most of which have no style.
-    static const auto* const plain = new CellStyle;  // its picture outlives the application
-    const CellStyle& style = found == styles.end() ? *plain : found->second;
-    if (role == Qt::BackgroundRole && index.column() < fixed_columns && !style.back) {
-      return ToQColor(colours::kLight3D);
-    }
-    if (role == Qt::BackgroundRole && style.back) return ToQColor(*style.back);
-    if (role == Qt::ForegroundRole && style.fore) return ToQColor(*style.fore);
-    if (role == Qt::DecorationRole && !style.picture.isNull()) return style.picture;
-    if (role == Qt::FontRole && style.bold) {
-      QFont bold;
-      bold.setBold(true);
-      return bold;
-    }
-    return {};
-  }
-
-  QVariant headerData(int column, Qt::Orientation orientation, int role) const override {
-    if (orientation != Qt::Horizontal) return {};
-    if (role == Qt::TextAlignmentRole) return Alignment(column);
-    if (role != Qt::DisplayRole) return {};
-    QStringList lines;
-    for (int row = 0; row < fixed_rows; ++row) lines << rows[row].value(column);
-    return lines.join('\n');
-  }
-
-  void Resize(int count) {
-    const int before = rowCount();
-    if (count > before) {
-      beginInsertRows({}, before, count - 1);
-      rows.resize(fixed_rows + count);
-      endInsertRows();
-    } else if (count < before) {
-      beginRemoveRows({}, count, before - 1);
-      rows.resize(fixed_rows + count);
-      if (std::ssize(unmade) > count) unmade.resize(count);
-      styles.erase(styles.lower_bound({fixed_rows + count, 0}), styles.end());
-      endRemoveRows();
-    }
-  }
-
-  bool Has(int row, int column) const {
-    return row >= 0 && row < std::ssize(rows) && column >= 0 && column < columnCount();
-  }
-
-  /// The texts of a row, made now if they were left to be made when first needed.
-  QStringList& Row(int row) const {
-    QStringList& texts = rows[row];
-    const int index = row - fixed_rows;
-    if (index >= 0 && index < std::ssize(unmade) && unmade[index]) {
-      unmade[index] = false;
-      texts = make_row(index);
-    }
-    return texts;
-  }
-
-  const int fixed_rows;
-  const int fixed_columns;
-  mutable std::vector<QStringList> rows;  // a row may be shorter than the grid is wide
-  /// Of the data rows, those whose texts make_row has not given yet.
-  mutable std::vector<bool> unmade;
-  RowTexts make_row;
-  std::vector<Qt::Alignment> alignments;
-  std::map<std::pair<int, int>, CellStyle> styles;
-
- private:
-  int Alignment(int column) const { return (alignments[column] | Qt::AlignVCenter).toInt(); }
 };
 
 Grid::Grid(int columns, int fixed_rows, int fixed_columns)
@@ -280,8 +301,11 @@ Grid::Grid(int columns, int fixed_rows, int fixed_columns)
     viewport()->update();
   });
   setStyle(&BandStyle::Shared());
+  // paintEvent fills the background, where the cells leave it bare.
+  viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setModel(cells_);
-  setItemDelegate(new CellPainter(this));
+  setItemDelegate(new CellPainter(*this, *cells_));
   setSelectionMode(SingleSelection);
   setSelectionBehavior(SelectRows);
   setEditTriggers(NoEditTriggers);
@@ -506,8 +530,72 @@ void Grid::scrollContentsBy(int dx, int dy) {
 
 void Grid::paintEvent(QPaintEvent* event) {
   repainting_all_ = false;
+  const bool bands = PaintBackground(event->region());
+  if (bands) grid_with_bands = this;
   QTableView::paintEvent(event);
+  grid_with_bands = nullptr;
   PaintLines(event->region());
+}
+
+bool Grid::PaintBackground(const QRegion& region) {
+  // As the viewport would fill itself, and the style each cell of an alternate row, but each pixel
+  // once and each band in one piece: where the cells and the lines between them cover their rows
+  // whole, the band under the lines does not show.
+  QWidget& area = *viewport();
+  const QBrush base = area.palette().brush(area.backgroundRole());
+  QPainter painter(&area);
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  if (!BandsCoverTheirRows(option)) {
+    for (const QRect& bare : region) painter.fillRect(bare, base);
+    return false;
+  }
+  QPalette::ColorGroup group = isEnabled() ? QPalette::Normal : QPalette::Disabled;
+  if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
+    group = QPalette::Inactive;
+  const QBrush band = option.palette.brush(group, QPalette::AlternateBase);
+  const QRegion bands = Bands(region) & region;
+  for (const QRect& bare : region - bands) painter.fillRect(bare, base);
+  for (const QRect& row : bands) painter.fillRect(row, band);
+  return true;
+}
+
+bool Grid::BandsCoverTheirRows(const QStyleOptionViewItem& option) const {
+  if (!alternatingRowColors() || !showGrid() || isRightToLeft() ||
+      verticalHeader()->sectionsHidden()) {
+    return false;
+  }
+  const QColor lines = QColor::fromRgba(
+      static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  if (lines.alpha() != 255) return false;
+  // A selected row's cells are filled with the highlight.
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const auto role : {QPalette::AlternateBase, QPalette::Highlight}) {
+      if (!option.palette.brush(group, role).isOpaque()) return false;
+    }
+  }
+  return true;
+}
+
+QRegion Grid::Bands(const QRegion& region) const {
+  // The rows that QTableView paints with the band colour, from the left edge to the last column's
+  // line.
+  QHeaderView& rows = *verticalHeader();
+  QHeaderView& columns = *horizontalHeader();
+  QRegion bands;
+  if (rows.count() == 0 || columns.count() == 0) return bands;
+  const int last_x = columns.length() - columns.offset() - 1;
+  const int last_y = rows.length() - rows.offset() - 1;
+  const QRect within = region.boundingRect();
+  const int top = rows.visualIndexAt(within.top());
+  int bottom = rows.visualIndexAt(std::min(within.bottom(), last_y));
+  if (bottom == -1) bottom = rows.count() - 1;
+  if (top == -1 || last_x < 0) return bands;
+  for (int visual = top | 1; visual <= bottom; visual += 2) {
+    const int row = rows.logicalIndex(visual);
+    bands += QRect(0, rowViewportPosition(row), last_x + 1, rowHeight(row));
+  }
+  return bands;
 }
 
 void Grid::PaintLines(const QRegion& region) {

@@ -110,6 +110,7 @@ class Grid : public ScrollingControlOf<QTableView> {
 
  private:
   class Cells;
+  class CellPainter;
   QModelIndex IndexOf(int row, int column) const;
   /// Gives the texts of a data row, 0 being the first, and changes nothing in the grid.
   using RowTexts = std::function<QStringList(int index)>;
@@ -117,6 +118,10 @@ class Grid : public ScrollingControlOf<QTableView> {
   void ReplaceRows(int count, const std::function<void()>& fill);
   void ChangeRows(const std::function<void()>& change);
   void FitEditor();
+  /// Whether it filled the bands of the alternate rows too.
+  bool PaintBackground(const QRegion& region);
+  bool BandsCoverTheirRows(const QStyleOptionViewItem& option) const;
+  QRegion Bands(const QRegion& region) const;
   void PaintLines(const QRegion& region);
 
   Cells* cells_;

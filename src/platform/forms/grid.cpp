@@ -243,7 +243,7 @@ class Grid::CellPainter : public QStyledItemDelegate {
     style.drawPrimitive(QStyle::PE_PanelItemViewItem, &shown, &painter, widget);
     if (!shown.text.isEmpty()) {
       painter.setPen(shown.palette.color(colours, QPalette::HighlightedText));
-      ItemTexts::Draw(painter, line, shown.direction, shown.displayAlignment, room);
+      texts_.Draw(painter, line, shown.direction, shown.displayAlignment, room);
     }
     painter.restore();
     return true;
@@ -278,7 +278,7 @@ class Grid::CellPainter : public QStyledItemDelegate {
     // The pen that setPen(fore) would make, without making one for each cell.
     if (pen_.color() != fore) pen_.setColor(fore);
     painter.setPen(pen_);
-    ItemTexts::Draw(painter, line, cell.direction, alignment, room);
+    texts_.Draw(painter, line, cell.direction, alignment, room);
     return true;
   }
 

@@ -2,8 +2,10 @@
 
 #include <QCache>
 #include <QFont>
+#include <QGlyphRun>
 #include <QRect>
 #include <QTextLayout>
+#include <optional>
 
 class QPainter;
 
@@ -22,10 +24,10 @@ class ItemTexts {
   QTextLine Fitting(const QString& text, const QFont& font, Qt::Alignment alignment,
                     const QRect& room) const;
 
-  /// Draws a line that fits where Qt's style draws the text of an item in `room`, with the
-  /// painter's pen.
-  static void Draw(QPainter& painter, const QTextLine& line, Qt::LayoutDirection direction,
-                   Qt::Alignment alignment, const QRect& room);
+  /// Draws the line that Fitting gave last where Qt's style draws the text of an item in `room`,
+  /// with the painter's pen.
+  void Draw(QPainter& painter, const QTextLine& line, Qt::LayoutDirection direction,
+            Qt::Alignment alignment, const QRect& room) const;
 
  private:
   struct Key {
@@ -38,7 +40,13 @@ class ItemTexts {
       return qHashMulti(seed, key.text, key.alignment, key.width);
     }
   };
-  mutable QCache<Key, QTextLayout> layouts_;
+  /// A text laid out, and the glyphs of its line where they fall, once it has been drawn.
+  struct Laid {
+    QTextLayout layout;
+    std::optional<QList<QGlyphRun>> glyphs;
+  };
+  mutable QCache<Key, Laid> layouts_;
+  mutable Laid* fitted_ = nullptr;  // by the last call of Fitting
 };
 
 }  // namespace lumivar

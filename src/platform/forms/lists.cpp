@@ -102,7 +102,7 @@ class EntryPainter : public QStyledItemDelegate {
                                                                            : group;
     painter.setPen(
         entry.palette.color(colours, selected ? QPalette::HighlightedText : QPalette::Text));
-    ItemTexts::Draw(painter, line, entry.direction, entry.displayAlignment, room);
+    texts_.Draw(painter, line, entry.direction, entry.displayAlignment, room);
     if (focused) {
       QStyleOptionFocusRect frame;
       frame.QStyleOption::operator=(entry);

@@ -489,5 +489,135 @@ TEST_F(Database, ARecordDoesNotWriteAfterItsConnectionWasReplaced) {
   EXPECT_THROW(row.Update(), Error);
 }
 
+/// Two databases with the same table, whose last three columns have other types in the target.
+class Copies : public testing::Test {
+ protected:
+  static Connection Make(const QString& file, const char* other_types) {
+    Connection database = Connection::Create({file, "secret"});
+    database.RunScript(QString("create table Rows (ID INTEGER primary key autoincrement, "
+                               "Name VARCHAR(5), Memo TEXT, Price FLOAT, Count SMALLINT, "
+                               "Small TINYINT, Whole INTEGER, Used BOOLEAN, Wide DOUBLE, %1)")
+                           .arg(other_types));
+    return database;
+  }
+
+  /// What copying the source's only row stores, with `replaced`, or the refusal.
+  QString Copy(bool from_bytes, std::initializer_list<RowCopy::Replaced> replaced = {}) {
+    try {
+      if (from_bytes) {
+        RowCopy copy(target, "Rows");
+        source.ForEachUndecoded(Query("Rows"),
+                                [&](const UndecodedRow& row) { copy.Store(row, replaced); });
+      } else {
+        Record copy = target.AddNew("Rows");
+        copy.CopyColumnsFrom(*source.First(Query("Rows")));
+        for (const auto& [column, value] : replaced) copy[column] = value;
+        copy.Update();
+      }
+    } catch (const Error& refusal) {
+      return refusal.what();
+    }
+    return {};
+  }
+
+  /// The first column in which the last two copies differ, in value or type as SQLite compares
+  /// them; none if they hold the same.
+  QString FirstDifference() const {
+    const int last = LastId();
+    for (const char* column : {"Name", "Memo", "Price", "Count", "Small", "Whole", "Used", "Wide",
+                               "Last", "Flag", "Fine"}) {
+      const QString same = QString(
+                               "ID = ? and %1 is (select %1 from Rows where ID = ?) and "
+                               "typeof(%1) = (select typeof(%1) from Rows where ID = ?)")
+                               .arg(column);
+      if (target.Count(Query("Rows").Where(same.toUtf8().constData(), last, last - 1, last - 1)) !=
+          1) {
+        return column;
+      }
+    }
+    return {};
+  }
+
+  int LastId() const { return target.First(Query("Rows").OrderBy("ID desc"))->Id(); }
+
+  QTemporaryDir folder;
+  Connection source = Make(folder.filePath("source.mdb"), "Last DOUBLE, Flag BOOLEAN, Fine FLOAT");
+  Connection target =
+      Make(folder.filePath("target.mdb"), "Last SMALLINT, Flag SMALLINT, Fine DOUBLE");
+};
+
+// The copy that an import makes of thousands of rows takes most values from their stored bytes; it
+// must store and refuse exactly what a record's copy does.
+TEST_F(Copies, ARowCopyStoresAndRefusesWhatARecordsCopyDoes) {
+  // Stored values of each column, as SQL.
+  const std::pair<const char*, QStringList> cases[] = {
+      {"Name",
+       {"'abcde'", "'abcdef'", "'Κάσας'", "'Κάσαςς'", "''", "null", "'  a  '", "'  a   '",
+        "'😀😀😀😀😀'", "'😀😀😀😀😀😀'", "12", "2.5", "x'4142'", "'€€€€€'", "'€€€€€€'"}},
+      {"Memo",
+       {"cast(x'EFBBBF20CEBA20' as text)", "'a' || char(65279) || 'b'", "cast(x'41C3' as text)",
+        "cast(x'C080' as text)", "cast(x'E08080' as text)", "cast(x'CE' as text) || 'a'",
+        "cast(x'EDA080' as text)", "cast(x'EFBFBF' as text)", "cast(x'EFB790' as text)",
+        "cast(x'F09F9880' as text)", "cast(x'F4908080' as text)", "'a' || char(9)",
+        "'a' || char(13, 10) || 'b'", "char(127)", "'x' || char(0) || 'y'", "char(128, 159, 160)",
+        "x'00'", "replace(hex(zeroblob(40)), '0', 'Ω') || '0123456789abcdef@@@@'",
+        "replace(hex(zeroblob(40)), '0', 'a') || char(31)"}},
+      {"Price",
+       {"0.8", "2.5", "1e39", "''", "'  '", "'1,5'", "'x'", "3", "3.4028235e38", "3.4028234e38",
+        "-0.0", "16777217.0", "1e-50", "0.1", "0.800000011920929", "1.23456789", "null", "9e999"}},
+      {"Count",
+       {"32767", "32768", "-32768", "-32769", "2.5", "3.5", "'7'", "' 8 '", "null", "3000000000",
+        "'x'", "''"}},
+      {"Small", {"255", "256", "-1", "0.5"}},
+      {"Whole", {"2147483647", "2147483648", "-2147483648", "-2147483649", "'12'", "1.5", "null"}},
+      {"Used", {"null", "5", "0", "0.5", "'x'", "''", "-1"}},
+      {"Wide", {"1e300", "7", "1.0000000000000002", "'2,5'", "null", "9e999", "5000000000", "0.1"}},
+      {"Last", {"3", "2.5", "40000", "null", "'9'"}},
+      {"Flag", {"5", "0", "null"}},
+      {"Fine", {"1.23456789", "2.5"}},
+  };
+
+  int refused = 0;
+  for (const auto& [column, values] : cases) {
+    for (const QString& stored : values) {
+      SCOPED_TRACE(QString("%1 = %2").arg(column, stored).toStdString());
+      source.RunScript(
+          QString("delete from Rows; insert into Rows (%1) values (%2)").arg(column, stored));
+      const QString by_record = Copy(false);
+      EXPECT_EQ(Copy(true), by_record);
+      if (by_record.isEmpty()) {
+        EXPECT_EQ(FirstDifference(), "");
+      } else {
+        ++refused;
+      }
+    }
+  }
+  EXPECT_EQ(refused, 24);
+
+  // A replaced column takes its own value, but the source's is still checked.
+  source.RunScript("delete from Rows; insert into Rows (Count, Name) values (5, 'a')");
+  EXPECT_EQ(Copy(false, {{"Count", 9}, {"Name", "b"}}), "");
+  EXPECT_EQ(Copy(true, {{"Count", 9}, {"Name", "b"}}), "");
+  EXPECT_EQ(FirstDifference(), "");
+  EXPECT_EQ(target.Get("Rows", LastId()).Integer("Count"), 9);
+  EXPECT_EQ(target.Get("Rows", LastId()).Text("Name"), "b");
+  source.RunScript("update Rows set Count = 'x'");
+  EXPECT_EQ(Copy(true, {{"Count", 9}}), Copy(false, {{"Count", 9}}));
+  EXPECT_THAT(Copy(true, {{"Count", 9}}).toStdString(), HasSubstr("Count"));
+}
+
+TEST_F(Copies, AColumnIsWrittenWithoutReadingItAgainOnlyInATransaction) {
+  source.RunScript("insert into Rows (Wide) values (1)");
+  const ColumnWrite write(source, "Rows", "Wide");
+  EXPECT_THAT([&] { write.Write(1, 2); }, ThrowsMessage<Error>(HasSubstr("Only a transaction")));
+  Transaction transaction(source);
+  write.Write(1, 3);
+  EXPECT_THROW(write.Write(2, 3), Error);  // no such row
+  EXPECT_THAT([&] { ColumnWrite(source, "Rows", "Count").Write(1, "x"); },
+              ThrowsMessage<Error>(HasSubstr("Count")));
+  transaction.Commit();
+  EXPECT_EQ(source.Get("Rows", 1)["Wide"], Value(3.0));
+}
+
 }  // namespace
 }  // namespace lumivar

@@ -77,6 +77,20 @@ Value TableColumn::ConvertStored(const Value& value, const QString& field) const
   return Convert(value, field);
 }
 
+Value TableColumn::ConvertCopied(const Value& value, const QString& source_table, int source_id,
+                                 const QString& source_column) const {
+  // Stored before control characters were refused, it would be refused here by its column alone.
+  const auto* text = std::get_if<QString>(&value.Held());
+  const qsizetype control = text ? FindControlCharacter(*text) : -1;
+  if (control >= 0) {
+    throw Error("Row %1 of the table %2 holds the control character %3 in its field %4.",
+                {QString::number(source_id), source_table,
+                 QString::number((*text)[control].unicode()), source_column});
+  }
+  // A copy takes the source's Null or empty text as it stands.
+  return ConvertStored(value, name);
+}
+
 RecordLayout::RecordLayout(QString table, std::vector<TableColumn> columns)
     : table_(std::move(table)), columns_(std::move(columns)) {
   for (int position = 0; position < std::ssize(columns_); ++position) {
@@ -104,6 +118,12 @@ int RecordLayout::Find(QAnyStringView name) const {
   const auto found = ascii ? positions_.find(QStringView(folded.data(), name.size()))
                            : positions_.find(name.toString().toCaseFolded());
   return found == positions_.end() ? -1 : found->second;
+}
+
+int RecordLayout::Position(QAnyStringView name) const {
+  const int position = Find(name);
+  if (position < 0) throw Error("The table %1 has no column %2.", {table_, name.toString()});
+  return position;
 }
 
 const QString& RecordLayout::InsertSql(const std::vector<int>& positions) const {

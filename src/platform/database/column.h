@@ -32,6 +32,11 @@ struct TableColumn {
   /// As Convert, for a value as another program stored it rather than as it was typed: an empty
   /// text in a number column reads as 0, as it always has.
   Value ConvertStored(const Value& value, const QString& field) const;
+  /// As ConvertStored, for the value of `source_column` in the row `source_id` of `source_table`,
+  /// copied into this column. A text with a control character is refused naming that row, since it
+  /// was stored before they were refused and the copy is no place to mend it.
+  Value ConvertCopied(const Value& value, const QString& source_table, int source_id,
+                      const QString& source_column) const;
 
   QString name;
   QString quoted_name;  ///< for SQL
@@ -48,6 +53,8 @@ class RecordLayout {
   const std::vector<TableColumn>& Columns() const { return columns_; }
   /// The position of a column, without regard to case; -1 when there is none.
   int Find(QAnyStringView name) const;
+  /// The same, but an unknown name is an Error.
+  int Position(QAnyStringView name) const;
   /// The statement that stores a new row with these columns, by their positions in order.
   const QString& InsertSql(const std::vector<int>& positions) const;
 

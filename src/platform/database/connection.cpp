@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <numeric>
 #include <stdexcept>
 
 #include "platform/database/session.h"
@@ -72,8 +73,11 @@ void Connection::ForEachUndecoded(const Query& query,
                                   const std::function<void(const UndecodedRow&)>& visit) const {
   const std::shared_ptr<Session> session = OpenSession();
   Statement statement(*session, query.SelectSql(), query.Parameters());
-  const UndecodedRow row(statement);
-  while (statement.Step()) visit(row);
+  UndecodedRow row(statement);
+  while (statement.Step()) {
+    if (!row.layout_) row.layout_ = statement.Layout(query.Table());
+    visit(row);
+  }
 }
 
 QByteArrayView UndecodedRow::Bytes(int position) const { return statement_.Bytes(position); }
@@ -91,6 +95,8 @@ std::optional<float> UndecodedRow::Single(int position) const {
 Value UndecodedRow::Read(int position, TableColumn::Type type) const {
   return statement_.Read(position, type);
 }
+
+int UndecodedRow::Position(QAnyStringView column) const { return layout_->Position(column); }
 
 int StoredTexts::Keep(const UndecodedRow& row, int position, bool trimmed) {
   QByteArrayView bytes = row.Bytes(position);
@@ -135,25 +141,22 @@ Record Connection::Get(const QString& table, int id) const {
   return std::move(*row);
 }
 
-Record Connection::AddNew(const QString& table) const {
+std::shared_ptr<const RecordLayout> Connection::TableLayout(const QString& table) const {
   Statement no_rows(*OpenSession(), "select * from " + QuoteName(table) + " where 0");
   no_rows.Step();
-  const std::shared_ptr<const RecordLayout> layout = no_rows.Layout(table);
+  return no_rows.Layout(table);
+}
+
+Record Connection::AddNew(const QString& table) const {
+  const std::shared_ptr<const RecordLayout> layout = TableLayout(table);
   std::vector<Value>& defaults = defaults_[table];
   if (defaults.size() != layout->Columns().size()) defaults = ReadDefaults(*session_, *layout);
   return Record(session_, layout, defaults, /*is_new=*/true);
 }
 
 NewRows::NewRows(const Connection& connection, const QString& table, const QStringList& columns)
-    : session_(connection.OpenSession()) {
-  Statement no_rows(*session_, "select * from " + QuoteName(table) + " where 0");
-  no_rows.Step();
-  layout_ = no_rows.Layout(table);
-  for (const QString& column : columns) {
-    const int position = layout_->Find(column);
-    if (position < 0) throw Error("The table %1 has no column %2.", {table, column});
-    positions_.push_back(position);
-  }
+    : session_(connection.OpenSession()), layout_(connection.TableLayout(table)) {
+  for (const QString& column : columns) positions_.push_back(layout_->Position(column));
   insert_sql_ = layout_->InsertSql(positions_);
   converted_.reserve(positions_.size());
 }
@@ -170,6 +173,57 @@ int NewRows::Add(std::span<const Value> values) {
   session_->RequireUsable();
   Statement(*session_, insert_sql_, converted_).Step();
   return session_->LastInsertedId();
+}
+
+RowCopy::RowCopy(const Connection& to, const QString& table)
+    : session_(to.OpenSession()), layout_(to.TableLayout(table)) {
+  std::vector<int> positions(layout_->Columns().size() - 1);
+  std::iota(positions.begin(), positions.end(), 1);
+  insert_sql_ = layout_->InsertSql(positions);
+}
+
+int RowCopy::Store(const UndecodedRow& row, std::initializer_list<Replaced> replaced) {
+  const RecordLayout& source = *row.layout_;
+  const std::vector<TableColumn>& columns = layout_->Columns();
+  if (source.Columns().size() != columns.size()) {
+    throw Error("The table %1 does not have the same columns in both databases.",
+                {layout_->Table()});
+  }
+  Statement insert(*session_, insert_sql_, Statement::ToBeBound{});
+  for (int position = 1; position < std::ssize(columns); ++position) {
+    const TableColumn& from = source.Columns()[position];
+    if (!insert.BindCopy(position, row.statement_, position, from.type, columns[position])) {
+      const Value stored = row.Read(position, from.type);
+      insert.Bind(position,
+                  columns[position].ConvertCopied(stored, source.Table(),
+                                                  row.Integer(source.Position("ID")), from.name));
+    }
+  }
+  for (const auto& [name, value] : replaced) {
+    const int position = layout_->Position(name);
+    insert.Bind(position, columns[position].Convert(value, columns[position].name));
+  }
+  session_->RequireUsable();
+  insert.Step();
+  return session_->LastInsertedId();
+}
+
+ColumnWrite::ColumnWrite(const Connection& connection, const QString& table, const QString& column)
+    : session_(connection.OpenSession()) {
+  const std::shared_ptr<const RecordLayout> layout = connection.TableLayout(table);
+  column_ = layout->Columns().at(layout->Position(column));
+  update_sql_ =
+      "update " + QuoteName(layout->Table()) + " set " + column_.quoted_name + " = ? where ID = ?";
+}
+
+void ColumnWrite::Write(int id, const Value& value) const {
+  session_->RequireUsable();
+  if (!session_->InTransaction()) {
+    throw Error("Only a transaction can write a row without reading it again.");
+  }
+  const Value values[] = {column_.Convert(value, column_.name), id};
+  Statement(*session_, update_sql_, values).Step();
+  if (session_->ChangedRows() == 0) throw RecordGone();
 }
 
 int Connection::Delete(const Query& query) const {

@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "platform/database/query.h"
 #include "platform/database/record.h"
@@ -37,8 +39,6 @@ class Statement;
 /// nothing is decoded until it is asked for. Valid only while it is being visited.
 class UndecodedRow {
  public:
-  explicit UndecodedRow(const Statement& statement) : statement_(statement) {}
-
   /// A text as it is stored, in UTF-8; empty for Null and for a number.
   QByteArrayView Bytes(int position) const;
   /// As Record's: Null is an empty text or 0, and a text is trimmed.
@@ -49,9 +49,16 @@ class UndecodedRow {
   std::optional<float> Single(int position) const;
   /// What a record holds for a column of that type.
   Value Read(int position, TableColumn::Type type) const;
+  /// The position of a column, without regard to case; an unknown one is an Error.
+  int Position(QAnyStringView column) const;
 
  private:
+  friend class Connection;
+  friend class RowCopy;
+  explicit UndecodedRow(const Statement& statement) : statement_(statement) {}
+
   const Statement& statement_;
+  std::shared_ptr<const RecordLayout> layout_;  // from the first row on
 };
 
 /// Texts of many rows kept in one piece as they are stored, each decoded only when it is asked for:
@@ -122,7 +129,11 @@ class Connection {
   friend class ReadTransaction;
   friend class LargerPageCache;
   friend class NewRows;
+  friend class RowCopy;
+  friend class ColumnWrite;
   const std::shared_ptr<Session>& OpenSession() const;
+  /// The columns of a whole row of the table.
+  std::shared_ptr<const RecordLayout> TableLayout(const QString& table) const;
 
   std::shared_ptr<Session> session_;
   mutable QHash<QString, std::vector<Value>> defaults_;  // by table
@@ -147,6 +158,43 @@ class NewRows {
   std::vector<int> positions_;  // of the columns, in their order
   QString insert_sql_;
   std::vector<Value> converted_;  // kept from row to row rather than made for each
+};
+
+/// Stores copies of the rows of a table of another database that has the same columns in the same
+/// order. Each copy holds what Record::CopyColumnsFrom and Record::Update would store, and is
+/// refused where they would refuse it, with the same message; but a value is taken from its stored
+/// bytes wherever that gives the same, so that most copies decode nothing.
+class RowCopy {
+ public:
+  RowCopy(const Connection& to, const QString& table);
+
+  /// A column that takes a value of its own instead of the source's, which is still checked.
+  using Replaced = std::pair<const char*, Value>;
+
+  /// Stores a copy of `row`, a row of all the columns of the table read with ForEachUndecoded,
+  /// every column but the first (`ID`). Gives the copy's `ID`.
+  int Store(const UndecodedRow& row, std::initializer_list<Replaced> replaced = {});
+
+ private:
+  std::shared_ptr<Session> session_;
+  std::shared_ptr<const RecordLayout> layout_;
+  QString insert_sql_;
+};
+
+/// Writes one column of rows by their `ID`, each value converted as an assignment converts it. It
+/// is for rows that the same transaction has read, which no one else can have changed since, so
+/// unlike Record::Update it does not read them again; outside a transaction it refuses to write.
+/// Fails if the row has gone.
+class ColumnWrite {
+ public:
+  ColumnWrite(const Connection& connection, const QString& table, const QString& column);
+
+  void Write(int id, const Value& value) const;
+
+ private:
+  std::shared_ptr<Session> session_;
+  TableColumn column_;
+  QString update_sql_;
 };
 
 /// Whether opening failed because the file is no database, is damaged, or has another password.

@@ -52,18 +52,10 @@ void Record::CopyColumnsFrom(const Record& source) {
     throw Error("The table %1 does not have the same columns in both databases.",
                 {layout_->Table()});
   }
+  const int source_id = source.Id();
   for (int position = 1; position < ColumnCount(); ++position) {
-    // Stored before control characters were refused, it would be refused here by its column alone.
-    const auto* text = std::get_if<QString>(&source[position].Held());
-    const qsizetype control = text ? FindControlCharacter(*text) : -1;
-    if (control >= 0) {
-      throw Error("Row %1 of the table %2 holds the control character %3 in its field %4.",
-                  {QString::number(source.Id()), source.layout_->Table(),
-                   QString::number((*text)[control].unicode()), source.ColumnAt(position).name});
-    }
-    // A copy takes the source's Null or empty text as it stands.
-    assigned_[position] =
-        ColumnAt(position).ConvertStored(source[position], ColumnAt(position).name);
+    assigned_[position] = ColumnAt(position).ConvertCopied(
+        source[position], source.layout_->Table(), source_id, source.ColumnAt(position).name);
   }
 }
 
@@ -106,13 +98,7 @@ void Record::NoteOwnWrite(const QString& column, const Value& value) {
   if (stored.Step() && stored.Read(0, ColumnAt(position).type) == value) read_[position] = value;
 }
 
-int Record::Position(QAnyStringView column) const {
-  const int position = layout_->Find(column);
-  if (position < 0) {
-    throw Error("The table %1 has no column %2.", {layout_->Table(), column.toString()});
-  }
-  return position;
-}
+int Record::Position(QAnyStringView column) const { return layout_->Position(column); }
 
 QStringList Record::AssignedNames() const {
   QStringList names;

@@ -63,6 +63,47 @@ int CollateNoCase(void*, int left_size, const void* left, int right_size, const 
                        decode(right, right_size, right_buffer));
 }
 
+/// Whether the bytes of a stored text are what the decoded text encodes to again, with no control
+/// character but CR and LF, and no more than `width` characters where that is above 0. Characters
+/// of four bytes, rare here, are left to the decoder.
+bool IsPlainText(std::string_view text, int width) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t size = text.size();
+  size_t characters = 0;
+  for (size_t i = 0; i < size; ++characters) {
+    // Most texts are printable ASCII, tested a block at a time without a branch.
+    constexpr size_t kBlock = 16;
+    if (i + kBlock <= size) {
+      unsigned others = 0;
+      for (size_t k = 0; k < kBlock; ++k) {
+        others |= static_cast<unsigned>(bytes[i + k] < 0x20) |
+                  static_cast<unsigned>(bytes[i + k] >= 0x7F);
+      }
+      if (others == 0) {
+        i += kBlock;
+        characters += kBlock - 1;
+        continue;
+      }
+    }
+    const unsigned lead = bytes[i];
+    const auto follows = [&](size_t k) { return i + k < size && (bytes[i + k] & 0xC0) == 0x80; };
+    if (lead < 0x80) {
+      if ((lead < 0x20 && lead != '\r' && lead != '\n') || lead == 0x7F) return false;
+      i += 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF && follows(1)) {
+      i += 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF && follows(1) && follows(2)) {
+      const unsigned code =
+          (lead & 0x0F) << 12 | (bytes[i + 1] & 0x3F) << 6 | (bytes[i + 2] & 0x3F);
+      if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)) return false;
+      i += 3;
+    } else {
+      return false;
+    }
+  }
+  return width <= 0 || characters <= static_cast<size_t>(width);
+}
+
 }  // namespace
 
 QString DecodeStored(QByteArrayView utf8) {
@@ -209,6 +250,14 @@ void Session::Check(int result) const {
 }
 
 Statement::Statement(Session& session, const QString& sql, std::span<const Value> parameters)
+    : Statement(session, sql, ToBeBound{}) {
+  if (sqlite3_bind_parameter_count(prepared_->handle) != std::ssize(parameters)) {
+    session.Check(SQLITE_RANGE);
+  }
+  for (int i = 0; i < std::ssize(parameters); ++i) Bind(i + 1, parameters[i]);
+}
+
+Statement::Statement(Session& session, const QString& sql, ToBeBound)
     : session_(session), prepared_(session.prepared_.value(sql)) {
   // The cache and this run are two owners; a third is an outer run that is still reading rows.
   if (!prepared_ || prepared_.use_count() > 2) {
@@ -218,10 +267,6 @@ Statement::Statement(Session& session, const QString& sql, std::span<const Value
     if (session.prepared_.size() >= kMostPreparedStatements) session.prepared_.clear();
     session.prepared_.insert(sql, prepared_);
   }
-  if (sqlite3_bind_parameter_count(prepared_->handle) != std::ssize(parameters)) {
-    session.Check(SQLITE_RANGE);
-  }
-  for (int i = 0; i < std::ssize(parameters); ++i) Bind(i + 1, parameters[i]);
 }
 
 Statement::~Statement() {
@@ -243,6 +288,75 @@ void Statement::Bind(int place, const Value& value) {
     session_.Check(sqlite3_bind_double(handle, place, *value.ToNumber()));
   } else {
     session_.Check(sqlite3_bind_int(handle, place, value.ToInteger()));
+  }
+}
+
+bool Statement::BindCopy(int place, const Statement& source, int position,
+                         TableColumn::Type source_type, const TableColumn& column) {
+  // Each case gives what Read, ConvertCopied and Bind would give; every other is left to them.
+  using Type = TableColumn::Type;
+  sqlite3_value* value = sqlite3_column_value(source.prepared_->handle, position);
+  sqlite3_stmt* to = prepared_->handle;
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+      // Null, which a yes/no column takes as no.
+      session_.Check(column.type == Type::kYesNo ? sqlite3_bind_int(to, place, 0)
+                                                 : sqlite3_bind_null(to, place));
+      return true;
+    case SQLITE_TEXT: {
+      if (column.type != Type::kText) return false;
+      const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+      const int size = sqlite3_value_bytes(value);
+      if (size > 0 && !IsPlainText({text, static_cast<size_t>(size)}, column.width)) return false;
+      // An empty text stays one: a Null pointer would bind Null.
+      session_.Check(sqlite3_bind_text(to, place, size > 0 ? text : "", size, SQLITE_STATIC));
+      return true;
+    }
+    case SQLITE_INTEGER: {
+      if (source_type != column.type) return false;
+      const sqlite3_int64 whole = sqlite3_value_int64(value);
+      const auto within = [&](auto limits) {
+        return whole >= limits.min() && whole <= limits.max();
+      };
+      bool fits = false;
+      switch (column.type) {
+        case Type::kYesNo:
+          session_.Check(sqlite3_bind_int(to, place, whole != 0));
+          return true;
+        case Type::kByte:
+          fits = within(std::numeric_limits<uint8_t>());
+          break;
+        case Type::kShort:
+          fits = within(std::numeric_limits<int16_t>());
+          break;
+        case Type::kLong:
+          fits = within(std::numeric_limits<int32_t>());
+          break;
+        default:
+          break;
+      }
+      if (!fits) return false;
+      session_.Check(sqlite3_bind_int(to, place, static_cast<int>(whole)));
+      return true;
+    }
+    case SQLITE_FLOAT: {
+      if (source_type != column.type) return false;
+      const double number = sqlite3_value_double(value);
+      constexpr double kMostSingle = std::numeric_limits<float>::max();
+      if (!std::isfinite(number)) return false;
+      if (column.type == Type::kDouble) {
+        session_.Check(sqlite3_bind_double(to, place, number));
+        return true;
+      }
+      if (column.type != Type::kSingle || std::abs(number) > kMostSingle) return false;
+      // Read as a single and widened, which narrows to the same single again.
+      const double read = Widen(static_cast<float>(number));
+      if (std::abs(read) > kMostSingle) return false;
+      session_.Check(sqlite3_bind_double(to, place, read));
+      return true;
+    }
+    default:
+      return false;
   }
 }
 

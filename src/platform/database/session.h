@@ -89,6 +89,9 @@ class Session {
 class Statement {
  public:
   Statement(Session& session, const QString& sql, std::span<const Value> parameters = {});
+  /// Its values are bound one by one before it runs.
+  struct ToBeBound {};
+  Statement(Session& session, const QString& sql, ToBeBound);
   ~Statement();
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -108,8 +111,18 @@ class Statement {
   /// A column of the current row as Read gives it in a text, without the spaces around it.
   QString TrimmedText(int position) const;
 
- private:
+  /// Binds the "?" at `place`, from 1.
   void Bind(int place, const Value& value);
+  /// Binds the column at `position` of `source`'s current row as `column` stores a copy of it
+  /// (TableColumn::ConvertCopied of what Read gives as `source_type`), taken from the stored bytes
+  /// without decoding them. False, binding nothing, where only the decoded value tells what the
+  /// copy holds: a text that is not plain UTF-8, that holds a control character or that is too
+  /// long, a number of another type, a text in a number column or a number in a text column.
+  /// A text is bound where it lies, so this run must end before `source` moves on.
+  bool BindCopy(int place, const Statement& source, int position, TableColumn::Type source_type,
+                const TableColumn& column);
+
+ private:
   /// A text or blob column without the spaces around it; none for Null and for a number.
   std::optional<QByteArrayView> StoredText(int position) const;
 

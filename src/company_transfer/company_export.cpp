@@ -32,21 +32,19 @@ TransferSeriesBlock ReadSeriesAndColours(CatalogueKind kind, int company) {
 TransferProgress WriteRows(const Connection& file, CatalogueKind kind, int company,
                            const ProgressReport& report) {
   TransferProgress progress;
-  MainConnection().ForEach(ProfilesOf(kind, company), [&](const Record& profile) {
-    Record copy = file.AddNew("PROFIL");
-    copy.CopyColumnsFrom(profile);
-    copy.Update();
+  RowCopy profiles(file, "PROFIL");
+  MainConnection().ForEachUndecoded(ProfilesOf(kind, company), [&](const UndecodedRow& profile) {
+    profiles.Store(profile);
     ++progress.profiles;
     if (report) report(progress);
   });
   AppendTransferMarkerRow(file, PackTransferSeriesBlock(ReadSeriesAndColours(kind, company)));
 
   progress.phase = TransferProgress::kAccessories;
-  MainConnection().ForEach(AccessoriesOf(company), [&](const Record& accessory) {
-    Record copy = file.AddNew("DIAFORA");
-    copy.CopyColumnsFrom(accessory);
-    copy[kExportedIdColumn] = accessory.Id();
-    copy.Update();
+  RowCopy accessories(file, "DIAFORA");
+  MainConnection().ForEachUndecoded(AccessoriesOf(company), [&](const UndecodedRow& accessory) {
+    accessories.Store(accessory,
+                      {{kExportedIdColumn, accessory.Integer(accessory.Position("ID"))}});
     ++progress.accessories;
     if (report) report(progress);
   });

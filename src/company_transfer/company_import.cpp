@@ -55,7 +55,11 @@ class Import {
   TransferMarkerRow marker_;
 
   TransferProgress progress_;
-  std::vector<int> added_profiles_;
+  struct AddedProfile {
+    int id;
+    QString links;  ///< as stored, trimmed
+  };
+  std::vector<AddedProfile> added_profiles_;
   std::map<int, int> new_id_by_exported_id_;
 };
 
@@ -123,12 +127,11 @@ void Import::NameColours(const QStringList& names) {
 
 void Import::CopyProfiles() {
   Enter(TransferProgress::kProfiles);
-  file_.ForEach(ProfilesInFile(), [&](const Record& profile) {
-    Record copy = main_.AddNew("PROFIL");
-    copy.CopyColumnsFrom(profile);
-    copy["Etairia"] = slot_;
-    copy.Update();
-    added_profiles_.push_back(copy.Id());
+  RowCopy copy(main_, "PROFIL");
+  file_.ForEachUndecoded(ProfilesInFile(), [&](const UndecodedRow& profile) {
+    // A copied text is stored as it reads, so the links are those that the copy holds.
+    const int id = copy.Store(profile, {{"Etairia", slot_}});
+    added_profiles_.push_back({id, profile.Text(profile.Position("MaziTou"))});
     ++progress_.profiles;
     Report();
   });
@@ -136,31 +139,28 @@ void Import::CopyProfiles() {
 
 void Import::CopyAccessories() {
   Enter(TransferProgress::kAccessories);
-  // Row by row and not with ForEach, so that each can be written while its page is still in memory.
-  const auto after = [&](int id) { return file_.First(Query("DIAFORA").Where("ID > ?", id)); };
-  for (std::optional<Record> row = after(0); row; row = after(row->Id())) {
-    Record copy = main_.AddNew("DIAFORA");
-    copy.CopyColumnsFrom(*row);
-    copy["IDProm"] = slot_;
-    copy[kExportedIdColumn] = 0;
-    copy[kImportedIdColumn] = 0;
-    copy.Update();
-    (*row)[kImportedIdColumn] = copy.Id();
-    row->Update();
-    new_id_by_exported_id_.emplace(row->Integer(kExportedIdColumn), copy.Id());
+  RowCopy copy(main_, "DIAFORA");
+  std::vector<std::pair<int, int>> imported;  // each row's ID in the file and in the catalogue
+  file_.ForEachUndecoded(Query("DIAFORA"), [&](const UndecodedRow& row) {
+    const int id =
+        copy.Store(row, {{"IDProm", slot_}, {kExportedIdColumn, 0}, {kImportedIdColumn, 0}});
+    imported.emplace_back(row.Integer(row.Position("ID")), id);
+    new_id_by_exported_id_.emplace(row.Integer(row.Position(kExportedIdColumn)), id);
     ++progress_.accessories;
     Report();
-  }
+  });
+  // Once all are read, since a reading of a table must not write to it. Its pages are still in
+  // memory.
+  const ColumnWrite note(file_, "DIAFORA", kImportedIdColumn);
+  for (const auto& [in_file, in_catalogue] : imported) note.Write(in_file, in_catalogue);
 }
 
 void Import::RemapLinks() {
   Enter(TransferProgress::kLinks);
-  for (const int id : added_profiles_) {
-    Record profile = *main_.First(Query("PROFIL").Columns({"MaziTou"}).Where("ID = ?", id));
-    const QString links = profile.Text("MaziTou");
-    const QString remapped = RemapLinkedAccessories(links, new_id_by_exported_id_);
-    if (remapped != links) profile["MaziTou"] = remapped;
-    profile.Update();
+  const ColumnWrite links(main_, "PROFIL", "MaziTou");
+  for (const AddedProfile& profile : added_profiles_) {
+    const QString remapped = RemapLinkedAccessories(profile.links, new_id_by_exported_id_);
+    if (remapped != profile.links) links.Write(profile.id, remapped);
     Report();
   }
 }

@@ -41,7 +41,9 @@ class UndecodedRow {
  public:
   /// A text as it is stored, in UTF-8; empty for Null and for a number.
   QByteArrayView Bytes(int position) const;
-  /// As Record's: Null is an empty text or 0, and a text is trimmed.
+  /// As Record's for a text or whole-number column: Null is an empty text or 0, and a text is
+  /// trimmed. A stored number reads as a text or a long column holds it, so a FLOAT or yes/no
+  /// column is read through Single or Read, not these.
   QString Text(int position) const;
   int Integer(int position) const;
   /// As Record's for a FLOAT column: the stored number as a single; none for Null, for a text and
